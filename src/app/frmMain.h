@@ -1,0 +1,98 @@
+// The main window: its controls, the program's state and every handler of the window's events.
+// The handlers are defined in the folder of the part of the program that owns them.
+#pragma once
+
+#include <string>
+
+#include "app/ProgramState.h"
+#include "platform/Browser.h"
+#include "platform/FileSystem.h"
+#include "platform/Frame.h"
+#include "platform/ImageList.h"
+#include "platform/ListView.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureLoader.h"
+#include "platform/Session.h"
+#include "platform/Shell.h"
+#include "platform/Timer.h"
+#include "platform/Window.h"
+
+namespace quillmere {
+
+// The window and the controls on it, as the platform built them.
+struct Controls {
+  platform::Window& Form;
+  platform::PictureBox& picMain;
+  platform::Frame& fraLeft;
+  platform::PictureBox& picLogo;
+  platform::Control& imgLogo;
+  platform::Control& imgLogo2;
+  platform::Frame& fraBottom;
+  platform::Frame& fraTop;
+  platform::ListView& lvwTemplate;
+  platform::Browser& ieCategory;
+  platform::Timer& Timer1;
+  const platform::ImageList& imlTopButton;
+  platform::ImageList& imlTemplate;
+};
+
+// The services of the desktop that the window uses.
+struct Services {
+  platform::FileSystem& files;
+  platform::PictureLoader& pictures;
+  platform::Shell& shell;
+  platform::Session& session;
+};
+
+// Mouse buttons and keys as the window's events report them.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kKeyReturn = 13;
+
+class frmMain {
+ public:
+  frmMain(Controls controls, Services services);
+
+  ProgramState& State() { return state_; }
+  const ProgramState& State() const { return state_; }
+
+  // Start-up and layout.
+  void Form_Load();
+  void Form_Resize();
+  void picMain_Resize();
+  void picLogo_Resize();
+  void Timer1_Timer();
+
+  // The category pane.
+  void ShowApplication();
+  void ieCategory_DownloadComplete();
+  bool tblCategory_onclick(const platform::ClickedElement& clicked);
+
+  // The tab strip.
+  void picLogo_MouseDown(int Button, int Shift, float X, float Y);
+
+  // The template list.
+  void ShowCategory(const std::string& FolderName);
+  void lvwTemplate_MouseDown(int Button, int Shift, float X, float Y);
+  void lvwTemplate_ItemClick(const std::string& itemKey);
+  void lvwTemplate_MouseUp(int Button, int Shift, float X, float Y);
+  void lvwTemplate_KeyDown(int KeyCode, int Shift);
+  void lvwTemplate_KeyUp(int KeyCode, int Shift);
+
+ private:
+  void RedrawTabStrip();
+  std::string PagePath() const;
+  void RecoverPage(const RuntimeError& error);
+  void OpenPendingTemplate();
+
+  Controls c_;
+  Services s_;
+  ProgramState state_;
+  // Whether the table of the page is held; its clicks are received only then.
+  bool tblCategory_ = false;
+  platform::Document* webDoc_ = nullptr;
+  // Page recoveries in a row that ended in the same missing object, and which one it was.
+  int pageRecoveries_ = 0;
+  std::string lastPageFault_;
+};
+
+}  // namespace quillmere

@@ -1,0 +1,21 @@
+// What the program asks of the desktop session as a whole: its own folder, the pending events,
+// messages to the user and the end of the run.
+#pragma once
+
+#include <string>
+
+namespace quillmere::platform {
+
+class Session {
+ public:
+  virtual ~Session() = default;
+  // The folder that holds the program's executable, as the platform reports it.
+  virtual std::string ProgramFolder() = 0;
+  // Lets the window process the events that are pending, repainting included.
+  virtual void DoEvents() = 0;
+  virtual void ShowMessage(const std::string& text) = 0;
+  // Ends the program once the current handler has returned.
+  virtual void EndProgram() = 0;
+};
+
+}  // namespace quillmere::platform

@@ -1,0 +1,30 @@
+// Folders and files on the local disk, read with the standard library.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/FileSystem.h"
+
+namespace quillmere::platform {
+
+// The program's strings are UTF-8; these convert to and from the platform's path type.
+std::filesystem::path PathFromUtf8(const std::string& text);
+std::string Utf8FromPath(const std::filesystem::path& path);
+
+// Finds a path on disk. Where a folder or file name of it does not exist exactly, it is looked
+// up ignoring case, as on the desktops the template collections come from; among several such
+// names the first in listing order wins. Nothing when the path cannot be found.
+std::optional<std::filesystem::path> FindPath(const std::string& path);
+
+// Listing order: names compared ignoring case, as a Windows folder lists them, the exact bytes
+// breaking ties, so the order is the same on every machine.
+bool ListsBefore(const std::string& a, const std::string& b);
+
+class DiskFileSystem : public FileSystem {
+ public:
+  std::vector<std::string> FilesIn(const std::string& folder) override;
+};
+
+}  // namespace quillmere::platform

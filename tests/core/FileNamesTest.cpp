@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "runtime/RuntimeError.h"
+#include "templates/FileNames.h"
+
+namespace quillmere {
+namespace {
+
+TEST(FileNames, SplitAtTheLastDot) {
+  struct Case {
+    const char* name;
+    const char* extension;
+    const char* base;
+  };
+  const Case cases[] = {
+      {"Report.dot", "dot", "Report"},
+      {"a.b.dot", "dot", "a.b"},
+      {"noext", "", "noext"},
+      {"name.", "", "name"},
+      {".dot", "dot", ""},
+      {"", "", ""},
+      {"行銷企劃書.dot", "dot", "行銷企劃書"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ExtensionOf(c.name), c.extension);
+    EXPECT_EQ(BaseNameOf(c.name), c.base);
+  }
+}
+
+TEST(FileNames, ANameTooLongForTheDotPositionOverflows) {
+  const std::string name(40000, 'a');
+  EXPECT_EQ(ExtensionOf(name), "");  // no dot: nothing to count
+  try {
+    ExtensionOf(name + ".dot");
+    FAIL();
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.Number(), errors::kOverflow);
+  }
+}
+
+}  // namespace
+}  // namespace quillmere

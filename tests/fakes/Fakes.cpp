@@ -1,0 +1,154 @@
+#include "fakes/Fakes.h"
+
+#include <algorithm>
+
+#include "runtime/RuntimeError.h"
+
+namespace quillmere::fakes {
+
+void FakeControl::Move(float left, float top, float width, float height) {
+  const bool resized = width != width_ || height != height_;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (resized) {
+    ++resizes;
+    if (onResize) onResize();
+  }
+}
+
+void FakePictureBox::FillRect(float x1, float y1, float x2, float y2, Colour colour) {
+  ops.push_back({"fill", x1, y1, x2, y2, colour, {}});
+}
+
+void FakePictureBox::OutlineRect(float x1, float y1, float x2, float y2, Colour colour) {
+  ops.push_back({"outline", x1, y1, x2, y2, colour, {}});
+}
+
+void FakePictureBox::SetFont(const std::string& name, float points, bool bold) {
+  ops.push_back({"font", points, bold ? 1.0f : 0.0f, 0, 0, 0, name});
+}
+
+void FakePictureBox::DrawPicture(const platform::Picture& picture, float x, float y) {
+  const auto* fake = dynamic_cast<const FakePicture*>(&picture);
+  ops.push_back({"picture", x, y, 0, 0, 0, fake ? fake->name : "?"});
+}
+
+void FakePictureBox::Print(float x, float y, const std::string& text) {
+  ops.push_back({"print", x, y, 0, 0, 0, text});
+}
+
+void FakeWindow::Resize(float width, float height) {
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  ++resizes;
+  if (onResize) onResize();
+}
+
+void FakeListView::Add(const std::string& key, const std::string& text,
+                       const std::string& iconKey) {
+  if (std::any_of(items.begin(), items.end(), [&](const FakeItem& i) { return i.key == key; })) {
+    throw errors::KeyNotUnique(key);
+  }
+  if (icons == nullptr || !icons->Contains(iconKey)) throw errors::ElementNotFound(iconKey);
+  items.push_back({key, text, iconKey, {}});
+}
+
+std::string FakeListView::Tag(const std::string& key) const {
+  for (const FakeItem& item : items) {
+    if (item.key == key) return item.tag;
+  }
+  throw errors::ElementNotFound(key);
+}
+
+void FakeListView::SetTag(const std::string& key, const std::string& tag) {
+  for (FakeItem& item : items) {
+    if (item.key == key) {
+      item.tag = tag;
+      return;
+    }
+  }
+  throw errors::ElementNotFound(key);
+}
+
+void FakeDocument::SetBodyStyle(const std::string& property, const std::string& value) {
+  if (!hasBody) throw errors::ObjectNotSet("body");
+  bodyStyle[property] = value;
+}
+
+std::optional<std::string> FakeDocument::TagNameOf(const std::string& id) {
+  const auto found = elements.find(id);
+  if (found == elements.end()) return std::nullopt;
+  return found->second;
+}
+
+void FakeDocument::SetOuterHTML(const std::string& id, const std::string& markup) {
+  if (!elements.contains(id)) throw errors::ObjectNotSet(id);
+  outerHtmlWrites.push_back(markup);
+}
+
+void FakeDocument::SetValue(const std::string& id, const std::string& value) {
+  if (!elements.contains(id)) throw errors::ObjectNotSet(id);
+  values[id] = value;
+}
+
+std::vector<std::string> FakeFileSystem::FilesIn(const std::string& folder) {
+  opened.push_back(folder);
+  const auto found = folders.find(folder);
+  if (found == folders.end()) throw errors::PathNotFound(folder);
+  return found->second;
+}
+
+platform::PicturePtr FakePictureLoader::LoadPicture(const std::string& path) {
+  if (invalid.contains(path)) throw errors::InvalidPicture(path);
+  const auto found = pictures.find(path);
+  if (found == pictures.end()) throw errors::FileNotFound(path);
+  return found->second;
+}
+
+std::intptr_t FakeShell::ShellExecute(platform::WindowHandle owner, const std::string& operation,
+                                      const std::string& file, const std::string& parameters,
+                                      const std::string& directory, int showCommand) {
+  calls.push_back({owner, operation, file, parameters, directory, showCommand});
+  return 42;
+}
+
+void FakeSession::DoEvents() {
+  ++doEvents;
+  if (onDoEvents) {
+    // One pass: what runs now may not start another through this hook.
+    auto pending = std::move(onDoEvents);
+    onDoEvents = nullptr;
+    pending();
+  }
+}
+
+namespace {
+
+void AddPicture(platform::ImageList& list, const std::string& key, int size) {
+  list.Add(key, std::make_shared<FakePicture>(key, size, size));
+}
+
+}  // namespace
+
+FakeProgram::FakeProgram()
+    : form(Controls{Form, picMain, fraLeft, picLogo, imgLogo, imgLogo2, fraBottom, fraTop,
+                    lvwTemplate, ieCategory, Timer1, imlTopButton, imlTemplate},
+           Services{files, pictures, shell, session}) {
+  for (const char* key :
+       {"Word", "Excel", "PowerPoint", "Access", "Publisher", "Outlook Today", "The Web"}) {
+    AddPicture(imlTopButton, key, 16);
+  }
+  for (const char* key : {"icnWord.bmp", "icnExcel.bmp", "icnPPT.bmp", "icnAccess.bmp",
+                          "icnPublisher.bmp", "icnWeb.bmp"}) {
+    AddPicture(imlTopButton, key, 102);
+  }
+  Form.Resize(12000, 9000);  // whatever the design-time data gives; Form_Load sets the size
+  Form.onResize = [this] { form.Form_Resize(); };
+  picMain.geometry.onResize = [this] { form.picMain_Resize(); };
+  picLogo.geometry.onResize = [this] { form.picLogo_Resize(); };
+}
+
+}  // namespace quillmere::fakes

@@ -1,0 +1,252 @@
+// In-memory stand-ins for the platform, recording what the program asked of them.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/frmMain.h"
+
+namespace quillmere::fakes {
+
+class FakeControl : public platform::Control {
+ public:
+  FakeControl(float left = 0, float top = 0, float width = 0, float height = 0)
+      : left_(left), top_(top), width_(width), height_(height) {}
+
+  float Left() const override { return left_; }
+  float Top() const override { return top_; }
+  float Width() const override { return width_; }
+  float Height() const override { return height_; }
+  void Move(float left, float top, float width, float height) override;
+
+  std::function<void()> onResize;
+  int resizes = 0;
+
+ private:
+  float left_, top_, width_, height_;
+};
+
+// A fake of some kind of control, placed by a FakeControl of its own.
+template <typename Base>
+class Placed : public Base {
+ public:
+  Placed(float left = 0, float top = 0, float width = 0, float height = 0)
+      : geometry(left, top, width, height) {}
+  float Left() const override { return geometry.Left(); }
+  float Top() const override { return geometry.Top(); }
+  float Width() const override { return geometry.Width(); }
+  float Height() const override { return geometry.Height(); }
+  void Move(float l, float t, float w, float h) override { geometry.Move(l, t, w, h); }
+
+  FakeControl geometry;
+};
+
+class FakeFrame : public Placed<platform::Frame> {
+ public:
+  using Placed::Placed;
+  Colour BackColor() const override { return backColor; }
+  void SetBackColor(Colour colour) override { backColor = colour; }
+  Colour backColor = 0;
+};
+
+// One drawing call on a picture box.
+struct DrawOp {
+  std::string kind;  // "fill", "outline", "font", "picture", "print"
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  Colour colour = 0;
+  std::string text;  // font name, picture description or printed text
+  bool operator==(const DrawOp&) const = default;
+};
+
+class FakePictureBox : public Placed<platform::PictureBox> {
+ public:
+  using Placed::Placed;
+  Colour BackColor() const override { return backColor; }
+  void SetBackColor(Colour colour) override { backColor = colour; }
+  // A borderless box: the inner size is the outer size.
+  float ScaleWidth() const override { return Width(); }
+  float ScaleHeight() const override { return Height(); }
+  void FillRect(float x1, float y1, float x2, float y2, Colour colour) override;
+  void OutlineRect(float x1, float y1, float x2, float y2, Colour colour) override;
+  void SetFont(const std::string& name, float points, bool bold) override;
+  void DrawPicture(const platform::Picture& picture, float x, float y) override;
+  void Print(float x, float y, const std::string& text) override;
+
+  Colour backColor = 0;
+  std::vector<DrawOp> ops;
+};
+
+class FakeWindow : public platform::Window {
+ public:
+  // The frame and caption the desktop adds around the inner area, in twips.
+  float frameWidth = 120;
+  float frameHeight = 525;
+  bool minimised = false;
+  std::function<void()> onResize;
+  int resizes = 0;
+
+  float Width() const override { return width_; }
+  float Height() const override { return height_; }
+  void SetWidth(float width) override { Resize(width, height_); }
+  void SetHeight(float height) override { Resize(width_, height); }
+  float ScaleWidth() const override { return width_ - frameWidth; }
+  float ScaleHeight() const override { return height_ - frameHeight; }
+  bool IsMinimised() const override { return minimised; }
+  // What the desktop does when the user drags the window to a new size.
+  void Resize(float width, float height);
+
+ private:
+  float width_ = 0;
+  float height_ = 0;
+};
+
+class FakeTimer : public platform::Timer {
+ public:
+  bool Enabled() const override { return enabled; }
+  void SetEnabled(bool value) override { enabled = value; }
+  const std::string& Tag() const override { return tag; }
+  void SetTag(std::string value) override { tag = std::move(value); }
+  bool enabled = false;
+  std::string tag;
+};
+
+class FakePicture : public platform::Picture {
+ public:
+  FakePicture(std::string name, int width, int height)
+      : name(std::move(name)), width_(width), height_(height) {}
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  std::string name;
+
+ private:
+  int width_, height_;
+};
+
+struct FakeItem {
+  std::string key, text, iconKey, tag;
+};
+
+class FakeListView : public Placed<platform::ListView> {
+ public:
+  using Placed::Placed;
+  int Count() const override { return static_cast<int>(items.size()); }
+  void Clear() override { items.clear(); }
+  void Add(const std::string& key, const std::string& text, const std::string& iconKey) override;
+  std::string Tag(const std::string& key) const override;
+  void SetTag(const std::string& key, const std::string& tag) override;
+  std::optional<std::string> SelectedKey() const override { return selected; }
+  void EnsureVisible(int index) override { ensuredVisible.push_back(index); }
+  void SetIcons(const platform::ImageList* list) override { icons = list; }
+  const platform::ImageList* Icons() const override { return icons; }
+
+  std::vector<FakeItem> items;
+  std::optional<std::string> selected;
+  std::vector<int> ensuredVisible;
+  const platform::ImageList* icons = nullptr;
+};
+
+// A page held as a set of element ids, with a log of what was written into it.
+class FakeDocument : public platform::Document {
+ public:
+  std::map<std::string, std::string> elements{{"ItemClick", "TABLE"}, {"text1", "INPUT"}};
+  bool hasBody = true;
+  std::map<std::string, std::string> bodyStyle;
+  std::map<std::string, std::string> values;
+  std::vector<std::string> outerHtmlWrites;
+
+  void SetBodyStyle(const std::string& property, const std::string& value) override;
+  std::optional<std::string> TagNameOf(const std::string& id) override;
+  void SetOuterHTML(const std::string& id, const std::string& markup) override;
+  void SetValue(const std::string& id, const std::string& value) override;
+};
+
+class FakeBrowser : public Placed<platform::Browser> {
+ public:
+  using Placed::Placed;
+  void Navigate2(const std::string& path) override { navigations.push_back(path); }
+  platform::Document* GetDocument() override { return document.get(); }
+
+  std::vector<std::string> navigations;
+  std::unique_ptr<FakeDocument> document;
+};
+
+// Folders as a map from path to the names in them, already in listing order.
+class FakeFileSystem : public platform::FileSystem {
+ public:
+  std::vector<std::string> FilesIn(const std::string& folder) override;
+  std::map<std::string, std::vector<std::string>> folders;
+  std::vector<std::string> opened;
+};
+
+// Pictures as a map from path to a picture; other paths fail with "File not found".
+class FakePictureLoader : public platform::PictureLoader {
+ public:
+  platform::PicturePtr LoadPicture(const std::string& path) override;
+  std::map<std::string, platform::PicturePtr> pictures;
+  std::set<std::string> invalid;
+};
+
+struct ShellCall {
+  platform::WindowHandle owner;
+  std::string operation, file, parameters, directory;
+  int showCommand;
+  bool operator==(const ShellCall&) const = default;
+};
+
+class FakeShell : public platform::Shell {
+ public:
+  static constexpr platform::WindowHandle kDesktop = 0x10010;
+  platform::WindowHandle GetDesktopWindow() override { return kDesktop; }
+  std::intptr_t ShellExecute(platform::WindowHandle owner, const std::string& operation,
+                             const std::string& file, const std::string& parameters,
+                             const std::string& directory, int showCommand) override;
+  std::vector<ShellCall> calls;
+};
+
+class FakeSession : public platform::Session {
+ public:
+  std::string programFolder = "/opt/kit";
+  std::function<void()> onDoEvents;
+  int doEvents = 0;
+  std::vector<std::string> messages;
+  bool ended = false;
+
+  std::string ProgramFolder() override { return programFolder; }
+  void DoEvents() override;
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void EndProgram() override { ended = true; }
+};
+
+// The whole window on fakes, with the design-time values of its controls, wired so that size
+// changes run the window's resize handlers as the real platform does.
+struct FakeProgram {
+  FakeProgram();
+
+  FakeWindow Form;
+  FakePictureBox picMain{-120, 0, 7335, 6975};
+  FakeFrame fraLeft{0, 2040, 100, 4665};
+  FakePictureBox picLogo{0, 0, 6375, 1455};
+  FakeControl imgLogo{0, 0, 7920, 975};
+  FakeControl imgLogo2{4680, 0, 1080, 975};
+  FakeFrame fraBottom{600, 6120, 2175, 100};
+  FakeFrame fraTop{720, 1440, 2175, 100};
+  FakeListView lvwTemplate{3120, 1560, 3855, 4455};
+  FakeBrowser ieCategory{120, 1560, 2775, 4455};
+  FakeTimer Timer1;
+  platform::ImageList imlTopButton;
+  platform::ImageList imlTemplate;
+  FakeFileSystem files;
+  FakePictureLoader pictures;
+  FakeShell shell;
+  FakeSession session;
+  frmMain form;
+
+  ProgramState& state() { return form.State(); }
+};
+
+}  // namespace quillmere::fakes
