@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "fakes/Fakes.h"
+
+namespace quillmere {
+namespace {
+
+using fakes::FakeDocument;
+using fakes::FakeProgram;
+
+constexpr const char* kPage = "/opt/kit/left.htm";
+
+class CategoryPaneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program.form.Form_Load();
+    program.files.folders["/opt/kit/Templates/Word/行銷業務"] = {"Plan.dot"};
+    program.files.folders["/opt/kit/Templates/Word/傳真與備忘錄"] = {"Fax.dot", "Memo.dot"};
+    program.files.folders["/opt/kit/Templates/Excel/行銷業務"] = {"Budget.xlt"};
+  }
+
+  // The page finishes loading with this document and the timer ticks.
+  void LoadPage(std::unique_ptr<FakeDocument> document) {
+    program.ieCategory.document = std::move(document);
+    program.form.ieCategory_DownloadComplete();
+    if (program.Timer1.Enabled()) program.form.Timer1_Timer();
+  }
+
+  FakeDocument& Page() { return *program.ieCategory.document; }
+  std::vector<std::string> Listed() const {
+    std::vector<std::string> keys;
+    for (const auto& item : program.lvwTemplate.items) keys.push_back(item.key);
+    return keys;
+  }
+
+  FakeProgram program;
+};
+
+TEST_F(CategoryPaneTest, TheFirstDisplayShowsWordOnceThePageHasLoaded) {
+  LoadPage(std::make_unique<FakeDocument>());
+  EXPECT_FALSE(program.Timer1.Enabled());
+  EXPECT_EQ(program.Timer1.Tag(), "RunOnce");
+  ASSERT_EQ(Page().outerHtmlWrites.size(), 1u);
+  const std::string& written = Page().outerHtmlWrites[0];
+  EXPECT_EQ(written.rfind("<span style='display:none'>h</span><table id='ItemClick'", 0), 0u);
+  EXPECT_NE(written.find("<td id='item7' style='COLOR: #000099'>電子報</td>"), std::string::npos);
+  EXPECT_EQ(Page().values["text1"], "item1");
+  EXPECT_EQ(Page().bodyStyle["backgroundColor"], "9AB4E7");
+  EXPECT_EQ(Page().bodyStyle["color"], "000099");
+  const Colour word = program.state().Tab(0).BackColor;
+  for (const fakes::FakeFrame* band : {&program.fraTop, &program.fraLeft, &program.fraBottom}) {
+    EXPECT_EQ(band->backColor, word);
+  }
+  EXPECT_EQ(program.picMain.backColor, word);
+  EXPECT_EQ(program.state().FirstCategory, "行銷業務");
+  EXPECT_EQ(Listed(), std::vector<std::string>{"Plan.dot"});
+
+  // A later notification while the flag is set refreshes the page but shows nothing again.
+  program.form.ieCategory_DownloadComplete();
+  EXPECT_FALSE(program.Timer1.Enabled());
+  EXPECT_EQ(Page().outerHtmlWrites.size(), 1u);
+}
+
+TEST_F(CategoryPaneTest, AClickOnACellListsThatCategory) {
+  LoadPage(std::make_unique<FakeDocument>());
+  EXPECT_FALSE(program.form.tblCategory_onclick({"item5", "傳真與備忘錄"}));
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"Fax.dot", "Memo.dot"}));
+
+  for (const char* id : {"ItemClick", "", "ite", "Item2", "text1"}) {
+    SCOPED_TRACE(id);
+    EXPECT_FALSE(program.form.tblCategory_onclick({id, "行銷業務"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Fax.dot", "Memo.dot"}));
+  }
+}
+
+TEST_F(CategoryPaneTest, ANestedDisplayDuringTheEventPassWins) {
+  LoadPage(std::make_unique<FakeDocument>());
+  program.Form.Resize(10800, 7000);
+  // While the Excel display lets events run, the user presses the Word tab.
+  program.session.onDoEvents = [this] { program.form.picLogo_MouseDown(1, 0, 2000, 1300); };
+  program.form.picLogo_MouseDown(1, 0, 4000, 1300);
+  EXPECT_EQ(program.state().ActiveTab, 0);
+  EXPECT_EQ(Page().bodyStyle["backgroundColor"], "9AB4E7");
+  EXPECT_EQ(Listed(), std::vector<std::string>{"Plan.dot"});
+}
+
+TEST_F(CategoryPaneTest, APageThatIsNotReadyIsReloaded) {
+  program.form.Timer1_Timer();  // shown before any page was taken
+  EXPECT_EQ(program.Timer1.Tag(), "");
+  EXPECT_EQ(program.ieCategory.navigations, (std::vector<std::string>{kPage, kPage}));
+  LoadPage(std::make_unique<FakeDocument>());
+  EXPECT_EQ(Page().outerHtmlWrites.size(), 1u);
+  EXPECT_TRUE(program.session.messages.empty());
+}
+
+TEST_F(CategoryPaneTest, ABrokenPageIsReloadedThreeTimesThenReportedOnce) {
+  struct Case {
+    const char* missing;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"text1", "The category page /opt/kit/left.htm has no element with the id \"text1\""},
+      {"ItemClick", "The category page /opt/kit/left.htm has no element with the id \"ItemClick\""},
+      {"body", "The category page /opt/kit/left.htm has no body"},
+      {"document", "The category page /opt/kit/left.htm could not be loaded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing);
+    FakeProgram program;
+    program.form.Form_Load();
+    const auto broken = [&] {
+      if (std::string(c.missing) == "document") return std::unique_ptr<FakeDocument>();
+      auto page = std::make_unique<FakeDocument>();
+      page->elements.erase(c.missing);
+      page->hasBody = std::string(c.missing) != "body";
+      return page;
+    };
+    // Each load of the page ends in the same failure; the loop must stop by itself.
+    for (int load = 0; load < 10 && program.session.messages.empty(); ++load) {
+      program.ieCategory.document = broken();
+      program.form.ieCategory_DownloadComplete();
+      if (program.Timer1.Enabled()) program.form.Timer1_Timer();
+    }
+    EXPECT_EQ(program.ieCategory.navigations.size(), 1u + 3u);
+    ASSERT_EQ(program.session.messages.size(), 1u);
+    EXPECT_EQ(program.session.messages[0].rfind(c.message, 0), 0u) << program.session.messages[0];
+    EXPECT_FALSE(program.Timer1.Enabled());
+
+    // Another load changes nothing; a press on a tab tries again.
+    program.form.ieCategory_DownloadComplete();
+    EXPECT_FALSE(program.Timer1.Enabled());
+    program.form.picLogo_MouseDown(1, 0, 2000, 1300);
+    EXPECT_EQ(program.ieCategory.navigations.size(), 1u + 4u);
+  }
+}
+
+TEST_F(CategoryPaneTest, OtherFailuresDoNotStopTheDisplay) {
+  LoadPage(std::make_unique<FakeDocument>());
+  // Excel's tab picture is missing: the strip's redraw fails, the rest of the display goes on.
+  platform::ImageList pictures = program.imlTopButton;
+  program.imlTopButton.Clear();
+  for (const auto& [key, picture] : pictures.Items()) {
+    if (key != "Excel") program.imlTopButton.Add(key, picture);
+  }
+  program.form.picLogo_MouseDown(1, 0, 4000, 1300);
+  EXPECT_EQ(Page().bodyStyle["backgroundColor"], "99CC99");
+  EXPECT_EQ(Listed(), std::vector<std::string>{"Budget.xlt"});
+}
+
+}  // namespace
+}  // namespace quillmere

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/std/DiskFileSystem.h"
+#include "runtime/RuntimeError.h"
+
+namespace quillmere::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DiskFileSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() /
+           ("quillmere-disk-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root);
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  std::string Make(const std::string& relative) {
+    const fs::path path = root / PathFromUtf8(relative);
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "x";
+    return Utf8FromPath(path);
+  }
+  std::string At(const std::string& relative) const {
+    return Utf8FromPath(root / PathFromUtf8(relative));
+  }
+
+  fs::path root;
+  DiskFileSystem disk;
+};
+
+TEST_F(DiskFileSystemTest, ListsTheFilesDirectlyInAFolderInListingOrder) {
+  for (const char* name :
+       {"b.dot", "A.dot", "_x.dot", "a.dot", "行銷企劃書.dot", "Z.DOT", "sub/inner.dot"}) {
+    Make(std::string("Word/行銷業務/") + name);
+  }
+  EXPECT_EQ(
+      disk.FilesIn(At("Word/行銷業務")),
+      (std::vector<std::string>{"A.dot", "a.dot", "b.dot", "Z.DOT", "_x.dot", "行銷企劃書.dot"}));
+}
+
+TEST_F(DiskFileSystemTest, FindsFoldersAndFilesIgnoringCaseWhereTheExactNameIsMissing) {
+  Make("word/Report/reportdot.bmp");
+  EXPECT_EQ(disk.FilesIn(At("Word/REPORT")), std::vector<std::string>{"reportdot.bmp"});
+  EXPECT_EQ(FindPath(At("Word/REPORT/ReportDOT.BMP")), root / "word" / "Report" / "reportdot.bmp");
+  // The exact name wins over one that differs only in case.
+  Make("word/Report/ReportDOT.BMP");
+  EXPECT_EQ(FindPath(At("Word/Report/ReportDOT.BMP")), root / "word" / "Report" / "ReportDOT.BMP");
+  EXPECT_EQ(FindPath(At("Word/Report/missing.bmp")), std::nullopt);
+}
+
+TEST_F(DiskFileSystemTest, AMissingFolderOrAFileIsPathNotFound) {
+  Make("Word/plan.dot");
+  for (const char* folder : {"Excel", "Word/plan.dot"}) {
+    try {
+      disk.FilesIn(At(folder));
+      FAIL() << folder;
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.Number(), errors::kPathNotFound);
+    }
+  }
+}
+
+TEST_F(DiskFileSystemTest, ASeparatorAtTheEndNamesTheFolderItself) {
+  Make("Word/stray.dot");
+  EXPECT_EQ(disk.FilesIn(At("Word") + "/"), std::vector<std::string>{"stray.dot"});
+}
+
+}  // namespace
+}  // namespace quillmere::platform

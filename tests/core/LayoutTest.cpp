@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "fakes/Fakes.h"
+
+namespace quillmere {
+namespace {
+
+using fakes::FakeProgram;
+
+struct Box {
+  float left, top, width, height;
+  bool operator==(const Box&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+  return out << "(" << b.left << ", " << b.top << ", " << b.width << ", " << b.height << ")";
+}
+
+Box BoxOf(const platform::Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+
+TEST(Layout, SettlesEveryControlForAnyWindowSize) {
+  // Outer sizes; the fake window's frame takes 120 x 525 twips of them.
+  const std::pair<float, float> sizes[] = {
+      {10800, 7000}, {9180, 4140}, {15000, 9000}, {40000, 12000}};
+  for (auto [outerWidth, outerHeight] : sizes) {
+    SCOPED_TRACE(outerWidth);
+    FakeProgram program;
+    program.form.Form_Load();
+    program.Form.Resize(outerWidth, outerHeight);
+    const float w = outerWidth - 120;
+    const float h = outerHeight - 525;
+    EXPECT_EQ(BoxOf(program.picMain), (Box{0, 0, w, h}));
+    EXPECT_EQ(BoxOf(program.picLogo), (Box{0, 0, w, 1455}));
+    EXPECT_EQ(BoxOf(program.fraLeft), (Box{0, 1455, 100, h}));
+    EXPECT_EQ(BoxOf(program.fraTop), (Box{0, 1455, w, 100}));
+    EXPECT_EQ(BoxOf(program.ieCategory), (Box{-45, 1525, 2775, h - 1340}));
+    EXPECT_EQ(BoxOf(program.fraBottom), (Box{0, h - 100, w, 100}));
+    EXPECT_EQ(BoxOf(program.lvwTemplate), (Box{2730, 1555, w - 2830, h - 1655}));
+    EXPECT_EQ(BoxOf(program.imgLogo), (Box{0, 0, 7920, 975}));
+    EXPECT_EQ(BoxOf(program.imgLogo2), (Box{7920, 0, w - 7920, 975}));
+  }
+}
+
+TEST(Layout, KeepsTheMinimumOuterSize) {
+  FakeProgram program;
+  program.form.Form_Load();
+  program.Form.Resize(5000, 3000);
+  EXPECT_EQ(program.Form.Width(), 9180);
+  EXPECT_EQ(program.Form.Height(), 4140);
+  EXPECT_EQ(program.lvwTemplate.Width(), 9180 - 120 - 2830);
+
+  // Exactly the minimum is set again to itself, which notifies nothing: no endless clamp.
+  const int resizes = program.Form.resizes;
+  program.Form.Resize(9180, 5000);
+  EXPECT_EQ(program.Form.resizes, resizes + 1);
+  EXPECT_EQ(program.Form.Width(), 9180);
+}
+
+TEST(Layout, MinimisingChangesNothing) {
+  FakeProgram program;
+  program.form.Form_Load();
+  const Box list = BoxOf(program.lvwTemplate);
+  program.Form.minimised = true;
+  program.Form.Resize(2000, 500);
+  EXPECT_EQ(BoxOf(program.lvwTemplate), list);
+  EXPECT_EQ(program.picMain.Width(), 10680);
+}
+
+TEST(Layout, AHeightOnlyChangeDoesNotRedrawTheStrip) {
+  FakeProgram program;
+  program.form.Form_Load();
+  const auto drawn = program.picLogo.ops.size();
+  program.Form.Resize(10800, 8000);
+  EXPECT_EQ(program.picLogo.ops.size(), drawn);
+  EXPECT_EQ(program.lvwTemplate.Height(), 8000 - 525 - 1655);
+  program.Form.Resize(11000, 8000);
+  EXPECT_GT(program.picLogo.ops.size(), drawn);
+}
+
+}  // namespace
+}  // namespace quillmere
