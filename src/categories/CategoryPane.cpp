@@ -115,6 +115,8 @@ void frmMain::RecoverPage(const RuntimeError& error) {
 }
 
 bool frmMain::tblCategory_onclick(const platform::ClickedElement& clicked) {
+  // Clicks count only on the table the program holds.
+  if (!tblCategory_) return false;
   if (webDoc_ == nullptr) throw errors::ObjectNotSet("document");
   // The table's own id, "ItemClick", starts with a capital and never counts as a cell.
   if (clicked.id.starts_with("item")) ShowCategory(clicked.innerText);

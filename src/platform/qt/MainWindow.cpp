@@ -1,0 +1,64 @@
+#include "platform/qt/MainWindow.h"
+
+#include "platform/qt/Pictures.h"
+
+namespace quillmere::qt {
+
+namespace {
+
+constexpr Colour kBandColour = 0x00E7B49A;
+constexpr Colour kStripColour = 0x00D8D8D8;
+
+QtFrame* Band(QWidget* parent, float left, float top, float width, float height) {
+  auto* band = new QtFrame(parent);
+  band->SetBackColor(kBandColour);
+  band->Move(left, top, width, height);
+  return band;
+}
+
+}  // namespace
+
+MainWindow::MainWindow() : imlTopButton(TopButtonPictures()) {
+  setWindowTitle(QStringLiteral("Quillmere"));
+  setWindowIcon(WindowIcon());
+  // The design-time client area; Form_Load sets the size the window starts with.
+  setGeometry(ToPixels(540), ToPixels(1050), ToPixels(8025), ToPixels(7065));
+
+  picMain = new QtPictureBox(this, kBandColour, kWindowText);
+  picMain->Move(-120, 0, 7335, 6975);
+  fraLeft = Band(picMain, 0, 2040, 100, 4665);
+  picLogo = new QtPictureBox(picMain, kStripColour, kWindowText);
+  picLogo->Move(0, 0, 6375, 1455);
+  imgLogo = new QtImage(picLogo, BannerPicture(), false);
+  imgLogo2 = new QtImage(picLogo, BannerFillerPicture(), true);
+  imgLogo2->Move(4680, 0, 1080, 975);
+  fraBottom = Band(picMain, 600, 6120, 2175, 100);
+  fraTop = Band(picMain, 720, 1440, 2175, 100);
+  lvwTemplate = new QtListView(picMain);
+  lvwTemplate->Move(3120, 1560, 3855, 4455);
+  ieCategory = new QtBrowser(picMain);
+  ieCategory->Move(120, 1560, 2775, 4455);
+
+  // The bands lie over the browser: its edges are tucked under them.
+  fraLeft->raise();
+  fraTop->raise();
+  fraBottom->raise();
+
+  for (QWidget* band : {static_cast<QWidget*>(fraLeft), static_cast<QWidget*>(fraTop),
+                        static_cast<QWidget*>(fraBottom), static_cast<QWidget*>(imgLogo),
+                        static_cast<QWidget*>(imgLogo2)}) {
+    band->setFocusPolicy(Qt::NoFocus);
+  }
+  picLogo->setFocusPolicy(Qt::ClickFocus);
+  setTabOrder(picLogo, ieCategory);
+  setTabOrder(ieCategory, lvwTemplate);
+  setTabOrder(lvwTemplate, picMain);
+}
+
+Controls MainWindow::ProgramControls() {
+  return Controls{*this,     *picMain,     *fraLeft,   *picLogo,     *imgLogo,
+                  *imgLogo2, *fraBottom,   *fraTop,    *lvwTemplate, *ieCategory,
+                  Timer1,    imlTopButton, imlTemplate};
+}
+
+}  // namespace quillmere::qt

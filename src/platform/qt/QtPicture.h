@@ -1,0 +1,21 @@
+// A picture held by Qt.
+#pragma once
+
+#include <QPixmap>
+
+#include "platform/Picture.h"
+
+namespace quillmere::qt {
+
+class QtPicture : public platform::Picture {
+ public:
+  explicit QtPicture(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
+  int Width() const override { return pixmap_.width(); }
+  int Height() const override { return pixmap_.height(); }
+  const QPixmap& Pixmap() const { return pixmap_; }
+
+ private:
+  QPixmap pixmap_;
+};
+
+}  // namespace quillmere::qt

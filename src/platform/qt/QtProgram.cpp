@@ -1,0 +1,53 @@
+#include "platform/qt/QtProgram.h"
+
+namespace quillmere::qt {
+
+QtProgram::QtProgram(Options options)
+    : shell_(options.opener ? QtShell(options.opener) : QtShell()),
+      session_(&window_, options.messages),
+      form_(window_.ProgramControls(), Services{files_, pictures_, shell_, session_}),
+      dispatcher_(session_) {
+  Wire();
+}
+
+// A window event handler that enters the program through the dispatcher.
+template <typename Handler>
+auto QtProgram::Through(Handler handler) {
+  return [this, handler](auto&&... args) { dispatcher_.Run([&] { handler(args...); }); };
+}
+
+void QtProgram::Wire() {
+  frmMain& form = form_;
+  window_.onResize = Through([&form] { form.Form_Resize(); });
+  window_.picMain->onResize = Through([&form] { form.picMain_Resize(); });
+  window_.picLogo->onResize = Through([&form] { form.picLogo_Resize(); });
+  window_.picLogo->onMouseDown = Through([&form](int button, int shift, float x, float y) {
+    form.picLogo_MouseDown(button, shift, x, y);
+  });
+  window_.Timer1.onTick = Through([&form] { form.Timer1_Timer(); });
+  window_.ieCategory->onDownloadComplete = Through([&form] { form.ieCategory_DownloadComplete(); });
+  window_.ieCategory->onTableClick = Through(
+      [&form](const platform::ClickedElement& clicked) { form.tblCategory_onclick(clicked); });
+  QtListView& list = *window_.lvwTemplate;
+  list.onMouseDown = Through([&form](int button, int shift, float x, float y) {
+    form.lvwTemplate_MouseDown(button, shift, x, y);
+  });
+  list.onItemClick = Through([&form](const std::string& key) { form.lvwTemplate_ItemClick(key); });
+  list.onMouseUp = Through([&form](int button, int shift, float x, float y) {
+    form.lvwTemplate_MouseUp(button, shift, x, y);
+  });
+  list.onKeyDown =
+      Through([&form](int keyCode, int shift) { form.lvwTemplate_KeyDown(keyCode, shift); });
+  list.onKeyUp =
+      Through([&form](int keyCode, int shift) { form.lvwTemplate_KeyUp(keyCode, shift); });
+}
+
+bool QtProgram::Start() {
+  if (!dispatcher_.Run([this] { form_.Form_Load(); })) return false;
+  window_.show();
+  if (session_.Ended()) return false;
+  dispatcher_.StartupDone();
+  return true;
+}
+
+}  // namespace quillmere::qt

@@ -1,0 +1,45 @@
+// The whole program on the Qt platform: the window, the desktop's services and the program
+// itself, with every event of the window passed through the dispatcher.
+#pragma once
+
+#include "app/Dispatcher.h"
+#include "app/frmMain.h"
+#include "platform/qt/MainWindow.h"
+#include "platform/qt/QtPictureLoader.h"
+#include "platform/qt/QtSession.h"
+#include "platform/qt/QtShell.h"
+#include "platform/std/DiskFileSystem.h"
+
+namespace quillmere::qt {
+
+class QtProgram {
+ public:
+  struct Options {
+    QtShell::Opener opener;           // default: the desktop's opener
+    QtSession::MessageSink messages;  // default: a message box
+  };
+
+  QtProgram() : QtProgram(Options{}) {}
+  explicit QtProgram(Options options);
+
+  // Loads and shows the window. False when start-up failed (already reported).
+  bool Start();
+
+  MainWindow& Window() { return window_; }
+  frmMain& Form() { return form_; }
+
+ private:
+  void Wire();
+  template <typename Handler>
+  auto Through(Handler handler);
+
+  MainWindow window_;
+  platform::DiskFileSystem files_;
+  QtPictureLoader pictures_;
+  QtShell shell_;
+  QtSession session_;
+  frmMain form_;
+  Dispatcher dispatcher_;
+};
+
+}  // namespace quillmere::qt

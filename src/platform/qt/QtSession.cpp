@@ -1,0 +1,30 @@
+#include "platform/qt/QtSession.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace quillmere::qt {
+
+QtSession::QtSession(QWidget* owner, MessageSink sink) : owner_(owner), sink_(std::move(sink)) {}
+
+std::string QtSession::ProgramFolder() {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+void QtSession::DoEvents() { QCoreApplication::processEvents(); }
+
+void QtSession::ShowMessage(const std::string& text) {
+  const QString message = QString::fromStdString(text);
+  if (sink_) {
+    sink_(message);
+    return;
+  }
+  QMessageBox::critical(owner_, QStringLiteral("Quillmere"), message);
+}
+
+void QtSession::EndProgram() {
+  ended_ = true;
+  QCoreApplication::exit(1);
+}
+
+}  // namespace quillmere::qt

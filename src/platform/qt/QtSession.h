@@ -1,0 +1,33 @@
+// The program's folder, the pending events, messages to the user and the end of the run.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "platform/Session.h"
+
+class QWidget;
+
+namespace quillmere::qt {
+
+class QtSession : public platform::Session {
+ public:
+  using MessageSink = std::function<void(const QString&)>;
+
+  // Messages go to a modal message box over the owner window unless a sink is given.
+  explicit QtSession(QWidget* owner, MessageSink sink = {});
+
+  std::string ProgramFolder() override;
+  void DoEvents() override;
+  void ShowMessage(const std::string& text) override;
+  void EndProgram() override;
+
+  bool Ended() const { return ended_; }
+
+ private:
+  QWidget* owner_;
+  MessageSink sink_;
+  bool ended_ = false;
+};
+
+}  // namespace quillmere::qt

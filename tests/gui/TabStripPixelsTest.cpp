@@ -1,0 +1,96 @@
+// The tab strip painted on a real picture box, checked on its pixels.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "fakes/Fakes.h"
+#include "platform/qt/Pictures.h"
+#include "platform/qt/QtPictureBox.h"
+
+namespace quillmere::qt {
+namespace {
+
+// The program on fakes, but for a real strip and the real tab pictures.
+struct StripProgram {
+  explicit StripProgram(float stripWidth) {
+    fakes.Form.frameWidth = 10800 - 8000;  // lets the strip be narrow as well as wide
+    strip.resize(1, 1);
+    strip.Move(0, 0, 6375, 1455);
+    strip.onResize = [this] { form.picLogo_Resize(); };
+    fakes.Form.onResize = [this] { form.Form_Resize(); };
+    fakes.picMain.geometry.onResize = [this] { form.picMain_Resize(); };
+    form.Form_Load();
+    fakes.Form.Resize(stripWidth + fakes.Form.frameWidth, 7000);
+  }
+  QColor At(int x, int y) const { return strip.Surface().pixelColor(x, y); }
+
+  fakes::FakeProgram fakes;
+  QtPictureBox strip{nullptr, 0x00D8D8D8, kWindowText};
+  platform::ImageList pictures = TopButtonPictures();
+  frmMain form{Controls{fakes.Form, fakes.picMain, fakes.fraLeft, strip, fakes.imgLogo,
+                        fakes.imgLogo2, fakes.fraBottom, fakes.fraTop, fakes.lvwTemplate,
+                        fakes.ieCategory, fakes.Timer1, pictures, fakes.imlTemplate},
+               Services{fakes.files, fakes.pictures, fakes.shell, fakes.session}};
+};
+
+const QColor kGrey(216, 216, 216), kNavy(0, 0, 102), kRule(51, 51, 51);
+const QColor kWord(154, 180, 231), kExcel(153, 204, 153), kExcelBottom(122, 163, 122);
+
+TEST(TabStripPixels, PaintsTheActiveAndInactiveTabsAndTheBandBetween) {
+  // 10680 twips: Word spans pixels 127..241, Excel 244..358; rows 68 (active top), 71, 96.
+  StripProgram program(10680);
+  ASSERT_EQ(program.strip.Surface().width(), 712);
+  // The active face runs down to the bottom edge, over the dark stripe and the rule.
+  for (int y : {69, 80, 94, 96}) EXPECT_EQ(program.At(200, y), kWord) << y;
+  EXPECT_EQ(program.At(127, 80), kRule);  // its outline
+  EXPECT_EQ(program.At(200, 68), kRule);
+  // An inactive tab keeps its bottom edge and carries its own stripe at 1395..1425.
+  EXPECT_EQ(program.At(340, 72), kExcel);
+  for (int y : {93, 94, 95}) EXPECT_EQ(program.At(340, y), kExcelBottom) << y;
+  EXPECT_EQ(program.At(340, 96), kRule);
+  EXPECT_EQ(program.At(340, 70), kGrey);  // above the shorter tab
+  // Between two tabs: the band, the dark stripe and the bottom rule.
+  EXPECT_EQ(program.At(242, 80), kGrey);
+  EXPECT_EQ(program.At(242, 94), kNavy);
+  EXPECT_EQ(program.At(242, 96), kRule);
+  // The label "Excel" is printed from (274, 77) in the dark foreground colour.
+  int dark = 0;
+  for (int x = 274; x < 310; ++x) {
+    for (int y = 77; y < 90; ++y) dark += program.At(x, y).lightness() < 100 ? 1 : 0;
+  }
+  EXPECT_GT(dark, 15);
+  // The tab picture at (X1 + 120, Y1 + 60) = (252, 75) is not the face colour everywhere.
+  int pictured = 0;
+  for (int x = 252; x < 268; ++x) {
+    for (int y = 75; y < 91; ++y) pictured += program.At(x, y) != kExcel ? 1 : 0;
+  }
+  EXPECT_GT(pictured, 40);
+}
+
+TEST(TabStripPixels, DrawsOnAStripOfAnyWidth) {
+  // Narrower than the tabs need: Word starts left of the surface.
+  StripProgram narrow(8100);
+  EXPECT_EQ(narrow.form.State().Tab(0).X1, -675);
+  EXPECT_EQ(narrow.At(0, 80), kWord);
+  // Wider than 32767 twips: The Web's right edge, 57555 twips, is pixel 3837.
+  StripProgram wide(57600);
+  EXPECT_EQ(wide.strip.Surface().width(), 3840);
+  EXPECT_EQ(wide.At(3837, 80), kRule);
+  EXPECT_EQ(wide.At(3836, 80), QColor(201, 189, 230));
+  EXPECT_EQ(wide.At(3838, 94), kNavy);
+}
+
+TEST(TabStripPixels, SurvivesBeingHiddenAndShown) {
+  StripProgram program(10680);
+  program.strip.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.strip));
+  const QImage before = program.strip.grab().toImage();
+  program.strip.hide();
+  program.strip.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.strip));
+  EXPECT_EQ(program.strip.grab().toImage(), before);
+  EXPECT_EQ(before.pixelColor(200, 94), kWord);
+}
+
+}  // namespace
+}  // namespace quillmere::qt
