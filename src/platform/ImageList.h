@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,7 @@ class ImageList {
  public:
   // Raises "Key is not unique" for a key already present.
   void Add(std::string key, PicturePtr picture);
-  void Clear() { items_.clear(); }
+  void Clear();
   // Raises "Element not found" for a key not present.
   const PicturePtr& Item(const std::string& key) const;
   bool Contains(const std::string& key) const;
@@ -25,6 +26,7 @@ class ImageList {
 
  private:
   std::vector<std::pair<std::string, PicturePtr>> items_;
+  std::unordered_map<std::string, std::size_t> index_;  // key to position in items_
 };
 
 }  // namespace quillmere::platform

@@ -146,9 +146,13 @@ FakeProgram::FakeProgram()
     AddPicture(imlTopButton, key, 102);
   }
   Form.Resize(12000, 9000);  // whatever the design-time data gives; Form_Load sets the size
-  Form.onResize = [this] { form.Form_Resize(); };
-  picMain.geometry.onResize = [this] { form.picMain_Resize(); };
-  picLogo.geometry.onResize = [this] { form.picLogo_Resize(); };
+  WireTo(form);
+}
+
+void FakeProgram::WireTo(frmMain& other) {
+  Form.onResize = [&other] { other.Form_Resize(); };
+  picMain.geometry.onResize = [&other] { other.picMain_Resize(); };
+  picLogo.geometry.onResize = [&other] { other.picLogo_Resize(); };
 }
 
 }  // namespace quillmere::fakes

@@ -247,6 +247,9 @@ struct FakeProgram {
   frmMain form;
 
   ProgramState& state() { return form.State(); }
+  // Sends the resize notifications of the fake window and boxes to another program, one that
+  // uses some real controls beside these fakes.
+  void WireTo(frmMain& other);
 };
 
 }  // namespace quillmere::fakes

@@ -17,8 +17,7 @@ struct StripProgram {
     strip.resize(1, 1);
     strip.Move(0, 0, 6375, 1455);
     strip.onResize = [this] { form.picLogo_Resize(); };
-    fakes.Form.onResize = [this] { form.Form_Resize(); };
-    fakes.picMain.geometry.onResize = [this] { form.picMain_Resize(); };
+    fakes.WireTo(form);
     form.Form_Load();
     fakes.Form.Resize(stripWidth + fakes.Form.frameWidth, 7000);
   }

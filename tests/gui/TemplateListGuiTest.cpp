@@ -39,9 +39,7 @@ class TemplateListGui : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(root.isValid());
     fakes.session.programFolder = root.path().toStdString();
-    fakes.Form.onResize = [this] { form.Form_Resize(); };
-    fakes.picMain.geometry.onResize = [this] { form.picMain_Resize(); };
-    fakes.picLogo.geometry.onResize = [this] { form.picLogo_Resize(); };
+    fakes.WireTo(form);
     form.Form_Load();
     list.resize(600, 400);
   }

@@ -262,10 +262,6 @@ DATE_STYLE = ('<number:date-style style:name="NDATE">'
               "</number:date-style>")
 
 
-def _split_props(kw):
-    return {k: v for k, v in kw.items()}
-
-
 def _font_decls(extra=()):
     names = ["Arial", "Times New Roman", "微軟正黑體", "新細明體", *extra]
     out = ["<office:font-face-decls>"]
@@ -662,7 +658,7 @@ NUMBER_STYLE_NAMES = {"int": "N_INT", "dec": "N_DEC", "money": "N_MONEY", "pct":
 
 
 class Sheet:
-    def __init__(self, name, cols, landscape=False, header=None, footer=True):
+    def __init__(self, name, cols, landscape=False, header=None, footer=False):
         self.name = name
         self.cols = cols
         self.rows = []  # (height or None, [C])
@@ -945,11 +941,12 @@ class Slide:
 
     def placeholder(self, cls, x, y, w, h, content, **textprops):
         """Title/subtitle/outline placeholders: PowerPoint shows them in the outline."""
+        anchor = "middle" if cls == "title" else "top"
         ps = self.doc.book.get("pr", cls, lambda n: (
             f'<style:style style:name="{n}" style:family="presentation"'
             f' style:parent-style-name="Default-{"outline1" if cls == "outline" else cls}">'
-            '<style:graphic-properties draw:fill="none" draw:stroke="none" draw:auto-grow-height="false"/>'
-            "</style:style>"))
+            '<style:graphic-properties draw:fill="none" draw:stroke="none" draw:auto-grow-height="false"'
+            f' draw:textarea-vertical-align="{anchor}"/></style:style>'))
         if cls == "outline":
             body = self._outline(content, textprops)
         else:
@@ -979,7 +976,7 @@ class Slide:
 
     def title(self, text, **props):
         t = self.doc.theme
-        self.placeholder("title", 1.2, 0.6, SLIDE_W - 2.4, 2.4, text,
+        self.placeholder("title", 1.4, 0.9, SLIDE_W - 2.8, 2.2, text,
                          **{"font": "sans", "size": 30, "bold": True, "color": t["title"], **props})
 
     def bullets(self, items, x=1.5, y=3.6, w=None, h=None, **props):

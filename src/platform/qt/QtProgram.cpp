@@ -4,7 +4,7 @@ namespace quillmere::qt {
 
 QtProgram::QtProgram(Options options)
     : shell_(options.opener ? QtShell(options.opener) : QtShell()),
-      session_(&window_, options.messages),
+      session_(&window_, options.messages, options.programFolder),
       form_(window_.ProgramControls(), Services{files_, pictures_, shell_, session_}),
       dispatcher_(session_) {
   Wire();

@@ -17,6 +17,7 @@ class QtProgram {
   struct Options {
     QtShell::Opener opener;           // default: the desktop's opener
     QtSession::MessageSink messages;  // default: a message box
+    QString programFolder;            // default: the executable's folder
   };
 
   QtProgram() : QtProgram(Options{}) {}

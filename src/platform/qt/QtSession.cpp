@@ -5,9 +5,11 @@
 
 namespace quillmere::qt {
 
-QtSession::QtSession(QWidget* owner, MessageSink sink) : owner_(owner), sink_(std::move(sink)) {}
+QtSession::QtSession(QWidget* owner, MessageSink sink, QString programFolder)
+    : owner_(owner), sink_(std::move(sink)), programFolder_(std::move(programFolder)) {}
 
 std::string QtSession::ProgramFolder() {
+  if (!programFolder_.isEmpty()) return programFolder_.toStdString();
   return QCoreApplication::applicationDirPath().toStdString();
 }
 

@@ -14,8 +14,9 @@ class QtSession : public platform::Session {
  public:
   using MessageSink = std::function<void(const QString&)>;
 
-  // Messages go to a modal message box over the owner window unless a sink is given.
-  explicit QtSession(QWidget* owner, MessageSink sink = {});
+  // Messages go to a modal message box over the owner window unless a sink is given; the
+  // program's folder is the executable's unless another is given.
+  explicit QtSession(QWidget* owner, MessageSink sink = {}, QString programFolder = {});
 
   std::string ProgramFolder() override;
   void DoEvents() override;
@@ -27,6 +28,7 @@ class QtSession : public platform::Session {
  private:
   QWidget* owner_;
   MessageSink sink_;
+  QString programFolder_;
   bool ended_ = false;
 };
 

@@ -1,0 +1,28 @@
+#include "platform/qt/web/LockedPage.h"
+
+#include <QWebEngineSettings>
+#include <QDebug>
+
+namespace quillmere::qt {
+
+LockedPage::LockedPage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent) {
+  QWebEngineSettings* s = settings();
+  s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+  s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+  s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+  s->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+}
+
+bool LockedPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+  // Only the program's own loads pass: a link, a form, a script or a drop on the page would
+  // take the categories away, so those are refused even when they lead to the page itself.
+  qDebug() << "NAV" << url << type << isMainFrame;
+  const bool ours = type == NavigationTypeTyped || type == NavigationTypeReload;
+  return isMainFrame && ours && !allowed_.isEmpty() && url == allowed_;
+}
+
+QWebEnginePage* LockedPage::createWindow(WebWindowType t) { qDebug() << "CREATEWINDOW" << t; return nullptr; }
+
+}  // namespace quillmere::qt

@@ -1,0 +1,58 @@
+#include "platform/qt/web/QtBrowser.h"
+
+#include <QDebug>
+#include <QWebEngineLoadingInfo>
+#include <QWebChannel>
+#include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
+
+#include "platform/qt/web/ClickBridge.h"
+#include "platform/qt/web/LockedPage.h"
+#include "platform/qt/web/QtDocument.h"
+
+namespace quillmere::qt {
+
+QtBrowser::QtBrowser(QWidget* parent)
+    : QWebEngineView(parent),
+      QtPlaced<platform::Browser>(this),
+      // A profile without a storage name is off the record: nothing of the page reaches the disk.
+      profile_(new QWebEngineProfile(this)),
+      page_(new LockedPage(profile_, this)),
+      channel_(new QWebChannel(this)),
+      bridge_(new ClickBridge(
+          [this](const QString& id, const QString& innerText) {
+            if (onTableClick) onTableClick({id.toStdString(), innerText.toStdString()});
+          },
+          this)),
+      document_(std::make_unique<QtDocument>(*page_)) {
+  channel_->registerObject(QString::fromUtf8(ClickBridge::kChannelName), bridge_);
+  page_->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
+  page_->scripts().insert(ClickBridge::Script());
+  setPage(page_);
+  setAcceptDrops(false);
+  setContextMenuPolicy(Qt::NoContextMenu);
+
+  connect(page_, &QWebEnginePage::loadStarted, this, [] { qDebug() << "loadStarted"; });
+  connect(page_, &QWebEnginePage::loadingChanged, this, [](const QWebEngineLoadingInfo& i) { qDebug() << "loadingChanged" << i.url() << i.status() << i.errorString() << i.errorCode() << i.errorDomain(); });
+  connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+    qDebug() << "loadFinished" << ok;
+    loaded_ = ok;
+    if (onDownloadComplete) onDownloadComplete();
+  });
+}
+
+QtBrowser::~QtBrowser() {
+  // The page must go before its profile.
+  delete page_;
+  delete profile_;
+}
+
+void QtBrowser::Navigate2(const std::string& path) {
+  const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+  page_->Allow(url);
+  page_->load(url);
+}
+
+platform::Document* QtBrowser::GetDocument() { return loaded_ ? document_.get() : nullptr; }
+
+}  // namespace quillmere::qt
