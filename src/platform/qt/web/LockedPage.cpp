@@ -1,7 +1,6 @@
 #include "platform/qt/web/LockedPage.h"
 
 #include <QWebEngineSettings>
-#include <QDebug>
 
 namespace quillmere::qt {
 
@@ -16,13 +15,12 @@ LockedPage::LockedPage(QWebEngineProfile* profile, QObject* parent)
 }
 
 bool LockedPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
-  // Only the program's own loads pass: a link, a form, a script or a drop on the page would
-  // take the categories away, so those are refused even when they lead to the page itself.
-  qDebug() << "NAV" << url << type << isMainFrame;
-  const bool ours = type == NavigationTypeTyped || type == NavigationTypeReload;
-  return isMainFrame && ours && !allowed_.isEmpty() && url == allowed_;
+  // Only the program's own loads pass (Navigate2 loads as if typed): a link, a form, a script, a
+  // reload or a drop on the page would take the categories away, so those are refused even when
+  // they lead to the page itself.
+  return isMainFrame && type == NavigationTypeTyped && !allowed_.isEmpty() && url == allowed_;
 }
 
-QWebEnginePage* LockedPage::createWindow(WebWindowType t) { qDebug() << "CREATEWINDOW" << t; return nullptr; }
+QWebEnginePage* LockedPage::createWindow(WebWindowType) { return nullptr; }
 
 }  // namespace quillmere::qt

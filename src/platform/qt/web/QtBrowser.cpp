@@ -1,8 +1,7 @@
 #include "platform/qt/web/QtBrowser.h"
 
-#include <QDebug>
-#include <QWebEngineLoadingInfo>
 #include <QWebChannel>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
 
@@ -32,11 +31,16 @@ QtBrowser::QtBrowser(QWidget* parent)
   setAcceptDrops(false);
   setContextMenuPolicy(Qt::NoContextMenu);
 
-  connect(page_, &QWebEnginePage::loadStarted, this, [] { qDebug() << "loadStarted"; });
-  connect(page_, &QWebEnginePage::loadingChanged, this, [](const QWebEngineLoadingInfo& i) { qDebug() << "loadingChanged" << i.url() << i.status() << i.errorString() << i.errorCode() << i.errorDomain(); });
-  connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-    qDebug() << "loadFinished" << ok;
-    loaded_ = ok;
+  // A navigation the page refused still starts and stops a load here (net::ERR_ABORTED). That
+  // is no load of the program's, and the document it holds is still good, so only loads that
+  // succeeded or failed are reported. (A load that a newer Navigate2 replaces before it ends is
+  // not reported at all; the newer one is.)
+  connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+    if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus &&
+        info.status() != QWebEngineLoadingInfo::LoadFailedStatus) {
+      return;
+    }
+    loaded_ = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
     if (onDownloadComplete) onDownloadComplete();
   });
 }

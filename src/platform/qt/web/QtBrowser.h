@@ -26,7 +26,7 @@ class QtBrowser : public QWebEngineView, public QtPlaced<platform::Browser> {
   void Navigate2(const std::string& path) override;
   platform::Document* GetDocument() override;
 
-  // A load has finished, failed or been stopped.
+  // A load the program asked for has ended, loaded or failed.
   std::function<void()> onDownloadComplete;
   // The user clicked inside the category table; carries the element clicked on.
   std::function<void(const platform::ClickedElement&)> onTableClick;
