@@ -1,0 +1,247 @@
+// The assembled program, end to end: the real window, browser, page, list and disk on a
+// fixture templates tree, with a recording opener in place of the desktop's.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+
+#include "platform/qt/QtProgram.h"
+
+namespace quillmere::qt {
+namespace {
+
+constexpr int kWait = 15000;
+
+// Runs the window's event loop, as the program runs it, until the condition holds. (Polling
+// with processEvents, as QTest::qWaitFor does, can leave the program's 2 ms timer waiting for
+// seconds while the engine keeps the loop busy.)
+template <typename Condition>
+bool WaitFor(Condition condition, int ms = kWait) {
+  if (condition()) return true;
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (condition()) loop.quit();
+  });
+  poll.start(10);
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+  return condition();
+}
+
+// Runs the window's event loop for a while.
+void Pump(int ms) {
+  WaitFor([] { return false; }, ms);
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  // The program's folder: the page (or the page given) and a small templates tree.
+  void Start(const QByteArray& page = {}, bool withPage = true) {
+    ASSERT_TRUE(folder.isValid());
+    if (withPage) {
+      if (page.isEmpty()) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLMERE_CATEGORY_PAGE), Path("left.htm")));
+      } else {
+        Write("left.htm", page);
+      }
+    }
+    Write("Templates/Word/行銷業務/企劃書.dot", "dot");
+    Write("Templates/Word/行銷業務/客戶拜訪.dot", "dot");
+    Write("Templates/Word/傳真與備忘錄/傳真封面.dot", "dot");
+    Write("Templates/Excel/行銷業務/預算.xlt", "xlt");
+
+    program = std::make_unique<QtProgram>(QtProgram::Options{
+        [this](const QUrl& url) {
+          opened.push_back(url.toLocalFile());
+          return true;
+        },
+        [this](const QString& text) { messages.push_back(text); }, folder.path()});
+    ASSERT_TRUE(program->Start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->Window()));
+  }
+
+  QString Path(const QString& relative) const { return folder.path() + "/" + relative; }
+  void Write(const QString& relative, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(Path(relative)).path());
+    QFile file(Path(relative));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  MainWindow& Window() { return program->Window(); }
+  QStringList Listed() {
+    QStringList captions;
+    for (int i = 0; i < Window().lvwTemplate->count(); ++i) {
+      captions << Window().lvwTemplate->item(i)->text();
+    }
+    return captions;
+  }
+  bool ShowsTemplates(const QStringList& captions) {
+    return WaitFor([&] { return Listed() == captions; });
+  }
+
+  // Runs a script in the page's own world.
+  QVariant Eval(const QString& script) {
+    QVariant result;
+    bool done = false;
+    Window().ieCategory->page()->runJavaScript(script, [&](const QVariant& value) {
+      result = value;
+      done = true;
+    });
+    EXPECT_TRUE(WaitFor([&] { return done; }, kWait)) << script.toStdString();
+    return result;
+  }
+  void ClickCell(const QString& id) {
+    const QVariantList box =
+        Eval("var r = document.getElementById('" + id +
+             "').getBoundingClientRect(); [r.left + r.width / 2, r.top + r.height / 2]")
+            .toList();
+    ASSERT_EQ(box.size(), 2);
+    QTest::mouseClick(Window().ieCategory->focusProxy(), Qt::LeftButton, {},
+                      QPoint(box[0].toInt(), box[1].toInt()));
+  }
+  // A press on the tab strip at a point given in twips.
+  void PressStrip(float x, float y, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(Window().picLogo, button, {},
+                      QPoint(static_cast<int>(x / 15), static_cast<int>(y / 15)));
+    QTest::mouseRelease(Window().picLogo, button, {},
+                        QPoint(static_cast<int>(x / 15), static_cast<int>(y / 15)));
+  }
+  QColor BandColour() const { return program->Window().fraTop->palette().color(QPalette::Window); }
+
+  QTemporaryDir folder;
+  std::vector<QString> opened;
+  std::vector<QString> messages;
+  std::unique_ptr<QtProgram> program;
+};
+
+TEST_F(ProgramTest, ShowsWordFirstThenSwitchesAndOpensATemplate) {
+  Start();
+  // The first display, once the page has loaded.
+  ASSERT_TRUE(ShowsTemplates({"企劃書", "客戶拜訪"}));
+  EXPECT_EQ(Eval("document.querySelectorAll('span').length").toInt(), 1);
+  EXPECT_EQ(Eval("[...document.querySelectorAll('#ItemClick td')].map(c => c.id + '=' + "
+                 "c.innerText).join()")
+                .toString(),
+            "item1=行銷業務,item2=行政管理,item3=報告手冊,item4=商業文書,item5=傳真與備忘錄,"
+            "item6=名片標籤卡片,item7=電子報");
+  EXPECT_EQ(Eval("document.getElementById('text1').value").toString(), "item1");
+  EXPECT_EQ(Eval("getComputedStyle(document.body).backgroundColor").toString(),
+            "rgb(154, 180, 231)");
+  EXPECT_EQ(Eval("getComputedStyle(document.body).color").toString(), "rgb(0, 0, 153)");
+  EXPECT_EQ(BandColour(), QColor(154, 180, 231));
+  EXPECT_EQ(Window().Timer1.Tag(), "RunOnce");
+
+  // A later page-loaded notification shows nothing again.
+  Window().ieCategory->onDownloadComplete();
+  Pump(100);
+  EXPECT_EQ(Eval("document.querySelectorAll('span').length").toInt(), 1);
+  Window().grab().save("window-word.png");
+
+  // A real press on the Excel tab: the strip is 10800 twips, Excel spans 3780 to 5490.
+  PressStrip(4500, 1300);
+  ASSERT_TRUE(ShowsTemplates({"預算"}));
+  EXPECT_EQ(Eval("document.querySelectorAll('span').length").toInt(), 2);
+  EXPECT_EQ(Eval("document.querySelectorAll('#ItemClick td').length").toInt(), 4);
+  EXPECT_EQ(Eval("getComputedStyle(document.body).backgroundColor").toString(),
+            "rgb(153, 204, 153)");
+  EXPECT_EQ(BandColour(), QColor(153, 204, 153));
+  Pump(300);  // the page's highlight settles
+  Window().grab().save("window-excel.png");
+
+  // Back to Word, a category, then a template.
+  PressStrip(3000, 1300);
+  ASSERT_TRUE(ShowsTemplates({"企劃書", "客戶拜訪"}));
+  ClickCell("item5");
+  ASSERT_TRUE(ShowsTemplates({"傳真封面"}));
+  QtListView& list = *Window().lvwTemplate;
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                    list.visualItemRect(list.item(0)).center());
+  EXPECT_EQ(opened, std::vector<QString>{Path("Templates/Word/傳真與備忘錄/傳真封面.dot")});
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ProgramTest, AMissingCategoryFolderIsReportedAndTheProgramGoesOn) {
+  Start();
+  ASSERT_TRUE(ShowsTemplates({"企劃書", "客戶拜訪"}));
+  ClickCell("item7");  // 電子報 has no folder here
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }, kWait));
+  EXPECT_EQ(messages, std::vector<QString>{"Run-time error '76':\n\nPath not found"});
+  EXPECT_EQ(Listed(), (QStringList{"企劃書", "客戶拜訪"}));
+  ClickCell("item5");
+  EXPECT_TRUE(ShowsTemplates({"傳真封面"}));
+}
+
+TEST_F(ProgramTest, TheStripAnswersOnlyALeftPressOnATab) {
+  Start();
+  ASSERT_TRUE(ShowsTemplates({"企劃書", "客戶拜訪"}));
+  // Laid out as 10680 twips: Word spans 1905 to 3615, Excel 3660 to 5370.
+  Window().resize(712, 467);
+  ASSERT_EQ(Window().picLogo->Width(), 10680);
+  PressStrip(4500, 1300, Qt::RightButton);
+  PressStrip(4500, 1300, Qt::MiddleButton);
+  PressStrip(3645, 1440);  // the gap between Word and Excel
+  Pump(200);
+  EXPECT_EQ(program->Form().State().ActiveTab, 0);
+  PressStrip(4500, 1300);
+  ASSERT_TRUE(ShowsTemplates({"預算"}));
+  PressStrip(3615, 1440);  // Word's bottom-right corner
+  EXPECT_TRUE(ShowsTemplates({"企劃書", "客戶拜訪"}));
+  EXPECT_EQ(program->Form().State().ActiveTab, 0);
+}
+
+TEST_F(ProgramTest, KeepsItsLayoutAndMinimumSize) {
+  Start();
+  EXPECT_EQ(Window().size(), QSize(720, 467));
+  Window().resize(1000, 700);
+  EXPECT_EQ(Window().lvwTemplate->geometry(), QRect(182, 104, 1000 - 189, 700 - 110));
+  // 10500 - 1525 + 185 twips high: 610.7 pixels, rounded.
+  EXPECT_EQ(Window().ieCategory->geometry(), QRect(-3, 102, 185, 611));
+  EXPECT_EQ(Window().fraBottom->geometry(), QRect(0, 693, 1000, 7));
+  EXPECT_EQ(Window().imgLogo2->geometry(), QRect(528, 0, 1000 - 528, 65));
+  Window().resize(300, 200);
+  EXPECT_EQ(Window().frameGeometry().size(), QSize(612, 276));
+}
+
+struct BrokenPage {
+  const char* name;
+  QByteArray page;
+  bool withPage;
+  const char* report;
+};
+
+class BrokenPageTest : public ProgramTest, public ::testing::WithParamInterface<BrokenPage> {};
+
+TEST_P(BrokenPageTest, IsReloadedAFewTimesThenReportedOnce) {
+  Start(GetParam().page, GetParam().withPage);
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
+  const QString page = Path("left.htm");
+  EXPECT_EQ(messages[0].toStdString(), ("The category page " + page + " " + GetParam().report +
+                                        ", so the categories cannot be shown.")
+                                           .toStdString());
+  Pump(1000);
+  EXPECT_EQ(messages.size(), 1u) << "no endless reloading";
+  EXPECT_FALSE(Window().Timer1.Enabled());
+  // A press on a tab tries again.
+  PressStrip(4500, 1300);
+  ASSERT_TRUE(WaitFor([&] { return messages.size() == 2; }, kWait));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, BrokenPageTest,
+    ::testing::Values(BrokenPage{"NoText1",
+                                 "<html><body><table id='ItemClick'></table></body></html>", true,
+                                 "has no element with the id \"text1\""},
+                      BrokenPage{"NoItemClick", "<html><body><input id='text1'></body></html>",
+                                 true, "has no element with the id \"ItemClick\""},
+                      BrokenPage{"Missing", {}, false, "could not be loaded"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quillmere::qt
