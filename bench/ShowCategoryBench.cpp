@@ -1,6 +1,8 @@
-// How long ShowCategory takes on a folder of many templates with previews, on the real disk,
-// picture loader and list view. Reported against a floor measured in the same run: listing the
-// folder and reading every preview's bytes, the work no implementation can skip.
+// How long ShowCategory takes on a folder of many templates, on the real disk, picture loader
+// and list view: once with every preview there, once with none (each preview then looked up
+// ignoring case before falling back to the default picture). Reported against a floor measured
+// in the same run: listing the folder and reading every file's bytes, the work no
+// implementation can skip.
 //
 //   build/bin/show_category_bench [templates]   (default 10000; offscreen platform)
 #include <QApplication>
@@ -23,7 +25,7 @@ using namespace quillmere;
 
 namespace {
 
-void MakeCategory(const QString& folder, int templates) {
+void MakeCategory(const QString& folder, int templates, bool previews) {
   QDir().mkpath(folder);
   QImage preview(102, 102, QImage::Format_Indexed8);
   preview.setColorCount(256);
@@ -31,6 +33,7 @@ void MakeCategory(const QString& folder, int templates) {
   for (int i = 0; i < templates; ++i) {
     const QString base = QStringLiteral("範本%1").arg(i, 5, 10, QLatin1Char('0'));
     QFile(folder + "/" + base + ".dot").open(QIODevice::WriteOnly);
+    if (!previews) continue;
     preview.fill(static_cast<uint>(i % 256));
     preview.save(folder + "/" + base + "DOT.BMP", "BMP");
   }
@@ -58,9 +61,10 @@ int main(int argc, char** argv) {
   const int templates = argc > 1 ? std::atoi(argv[1]) : 10000;
 
   QTemporaryDir root;
-  const QString folder = root.path() + "/Templates/Word/行銷業務";
-  std::fprintf(stderr, "making %d templates with previews...\n", templates);
-  MakeCategory(folder, templates);
+  std::fprintf(stderr, "making %d templates with previews and %d without...\n", templates,
+               templates);
+  MakeCategory(root.path() + "/Templates/Word/行銷業務", templates, true);
+  MakeCategory(root.path() + "/Templates/Word/行政管理", templates, false);
 
   fakes::FakeProgram fakes;
   fakes.session.programFolder = root.path().toStdString();
@@ -77,20 +81,26 @@ int main(int argc, char** argv) {
   fakes.WireTo(form);
   form.Form_Load();
 
-  // Warm the file cache for both measurements alike.
-  FloorMs(folder.toStdString());
-  const double floor = FloorMs(folder.toStdString());
+  std::printf("templates: %d\n", templates);
+  bool listedAll = true;
+  for (const char* category : {"行銷業務", "行政管理"}) {
+    const std::string folder = root.path().toStdString() + "/Templates/Word/" + category;
+    // Warm the file cache for both measurements alike.
+    FloorMs(folder);
+    const double floor = FloorMs(folder);
 
-  QElapsedTimer timer;
-  timer.start();
-  form.ShowCategory("行銷業務");
-  const double show = timer.nsecsElapsed() / 1e6;
-  QApplication::processEvents();  // the list lays itself out and paints
-  const double painted = timer.nsecsElapsed() / 1e6;
+    QElapsedTimer timer;
+    timer.start();
+    form.ShowCategory(category);
+    const double show = timer.nsecsElapsed() / 1e6;
+    QApplication::processEvents();  // the list lays itself out and paints
+    const double painted = timer.nsecsElapsed() / 1e6;
 
-  std::printf("templates: %d listed: %d\n", templates, list.count());
-  std::printf("floor (list + read every file): %.1f ms\n", floor);
-  std::printf("ShowCategory: %.1f ms (%.1fx floor)\n", show, show / floor);
-  std::printf("ShowCategory + first paint: %.1f ms (%.1fx floor)\n", painted, painted / floor);
-  return list.count() == templates ? 0 : 1;
+    std::printf("%s previews:\n", std::string(category) == "行銷業務" ? "with" : "without");
+    std::printf("  floor (list + read every file): %.1f ms\n", floor);
+    std::printf("  ShowCategory: %.1f ms (%.1fx floor)\n", show, show / floor);
+    std::printf("  ShowCategory + first paint: %.1f ms (%.1fx floor)\n", painted, painted / floor);
+    listedAll = listedAll && list.count() == templates;
+  }
+  return listedAll ? 0 : 1;
 }

@@ -18,7 +18,6 @@ class Dispatcher {
 
   // Called once the window is shown and start-up is over.
   void StartupDone() { startingUp_ = false; }
-  bool StartingUp() const { return startingUp_; }
 
   // Runs one handler. Returns false when it ended in an error (already reported).
   template <typename Handler>

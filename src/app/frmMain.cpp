@@ -15,7 +15,6 @@ void frmMain::Form_Load() {
   state_.AppTabCount = 5;
   state_.AppTabs = {};
   for (Int16 i = 0; i <= state_.AppTabCount - 1; i += 1) {
-    if (i.Value() >= ProgramState::kTabSlots) throw errors::SubscriptOutOfRange();
     state_.AppTabs[static_cast<std::size_t>(i.Value())] = std::make_unique<clsAppTab>();
   }
   state_.Tab(0).Initial("Word");

@@ -1,10 +1,8 @@
 // Filling the template list from one category folder: every file of the application's kinds,
 // with its preview picture or the application's default one.
-#include <algorithm>
-#include <cctype>
-
 #include "app/frmMain.h"
 #include "runtime/Path.h"
+#include "runtime/Text.h"
 #include "templates/FileNames.h"
 
 namespace quillmere {
@@ -12,15 +10,6 @@ namespace quillmere {
 namespace {
 
 constexpr const char* kDefaultIcon = "DefaultIcon";
-
-// Extensions are compared against the stored upper-case values; only ASCII letters can make
-// one of them.
-std::string UpperAscii(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) {
-    return static_cast<char>(ch < 0x80 ? std::toupper(ch) : ch);
-  });
-  return text;
-}
 
 bool IsTemplateExtension(const clsAppTab& tab, const std::string& ext) {
   return ext == tab.Extension || ext == tab.Extension2 || ext == tab.Extension3;
@@ -45,6 +34,7 @@ void frmMain::ShowCategory(const std::string& FolderName) {
   for (const std::string& name : files) {
     const clsAppTab& tab = state_.ActiveRecord();
     const std::string base = BaseNameOf(name);
+    // Compared against the stored upper-case extensions.
     const std::string ext = UpperAscii(ExtensionOf(name));
     if (ext.empty() || !IsTemplateExtension(tab, ext)) continue;
 

@@ -113,6 +113,11 @@ class ProgramTest : public ::testing::Test {
     QTest::mouseRelease(Window().picLogo, button, {},
                         QPoint(static_cast<int>(x / 15), static_cast<int>(y / 15)));
   }
+  // Saves what the window shows where QUILLMERE_SCREENSHOTS names a folder, for a person to look.
+  void Screenshot(const QString& name) {
+    const QString where = qEnvironmentVariable("QUILLMERE_SCREENSHOTS");
+    if (!where.isEmpty()) Window().grab().save(where + "/" + name);
+  }
   QColor BandColour() const { return program->Window().fraTop->palette().color(QPalette::Window); }
 
   QTemporaryDir folder;
@@ -142,7 +147,7 @@ TEST_F(ProgramTest, ShowsWordFirstThenSwitchesAndOpensATemplate) {
   Window().ieCategory->onDownloadComplete();
   Pump(100);
   EXPECT_EQ(Eval("document.querySelectorAll('span').length").toInt(), 1);
-  Window().grab().save("window-word.png");
+  Screenshot("window-word.png");
 
   // A real press on the Excel tab: the strip is 10800 twips, Excel spans 3780 to 5490.
   PressStrip(4500, 1300);
@@ -153,7 +158,7 @@ TEST_F(ProgramTest, ShowsWordFirstThenSwitchesAndOpensATemplate) {
             "rgb(153, 204, 153)");
   EXPECT_EQ(BandColour(), QColor(153, 204, 153));
   Pump(300);  // the page's highlight settles
-  Window().grab().save("window-excel.png");
+  Screenshot("window-excel.png");
 
   // Back to Word, a category, then a template.
   PressStrip(3000, 1300);

@@ -79,16 +79,25 @@ TEST(TabStripPixels, DrawsOnAStripOfAnyWidth) {
   EXPECT_EQ(wide.At(3838, 94), kNavy);
 }
 
-TEST(TabStripPixels, SurvivesBeingHiddenAndShown) {
-  StripProgram program(10680);
-  program.strip.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.strip));
-  const QImage before = program.strip.grab().toImage();
-  program.strip.hide();
-  program.strip.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.strip));
-  EXPECT_EQ(program.strip.grab().toImage(), before);
-  EXPECT_EQ(before.pixelColor(200, 94), kWord);
+TEST(TabStripPixels, KeepsWhatIsDrawnWhenShownAgainAndWhenItGrows) {
+  QtPictureBox box(nullptr, 0x00D8D8D8, kWindowText);
+  box.Move(0, 0, 1500, 1500);  // 100 x 100 pixels
+  box.FillRect(150, 150, 450, 450, 0x000000FF);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  box.hide();
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  // Grown without a redraw: the drawing stays, the new part takes the background colour.
+  box.Move(0, 0, 3000, 1500);
+  const QImage shown = box.grab().toImage();
+  ASSERT_EQ(shown.width(), 200);
+  EXPECT_EQ(shown.pixelColor(20, 20), QColor(255, 0, 0));
+  EXPECT_EQ(shown.pixelColor(9, 20), kGrey);
+  EXPECT_EQ(shown.pixelColor(150, 50), kGrey);
+  // A new back colour is a new sheet.
+  box.SetBackColor(0x0000FF00);
+  EXPECT_EQ(box.grab().toImage().pixelColor(20, 20), QColor(0, 255, 0));
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // key events.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 
 #include "fakes/Fakes.h"
 #include "platform/qt/Pictures.h"
@@ -216,17 +219,49 @@ TEST_F(TemplateClicks, EnterOpensTheSelectedItemOnRelease) {
   EXPECT_EQ(fakes.shell.calls.size(), 3u);
 }
 
-TEST(QtShellOpener, HandsTheWholePathToTheOpenerAsAFileUrl) {
+TEST_F(TemplateClicks, ANameThatIsNotUtf8ComesBackWhole) {
+  // 報告 in Big5, as an archive made on an older Windows unpacks it.
+  const QByteArray big5 = "\xb3\xf8\xa7\x69.dot";
+  const QByteArray path = QFile::encodeName(folder) + "/" + big5;
+  std::ofstream(path.toStdString()) << "template";  // the bytes as they are, not decoded
+  ASSERT_EQ(access(path.constData(), F_OK), 0);
+  form.ShowCategory("報告手冊");
+  ASSERT_EQ(list.count(), 4);
+  QListWidgetItem* item = list.ItemWithKey(big5.toStdString());
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+  EXPECT_EQ(Opened(), std::vector<std::string>{path.toStdString()});
+}
+
+// The real shell, with a recording opener.
+class QtShellOpener : public ::testing::Test {
+ protected:
+  std::string Open(const std::string& path) {
+    EXPECT_GT(shell.ShellExecute(shell.GetDesktopWindow(), "", path, "", "", 1), 32);
+    EXPECT_TRUE(opened.back().isLocalFile());
+    return QByteArray::fromPercentEncoding(opened.back().path(QUrl::FullyEncoded).toLatin1())
+        .toStdString();
+  }
+
   std::vector<QUrl> opened;
-  QtShell shell([&](const QUrl& url) {
+  QtShell shell{[this](const QUrl& url) {
     opened.push_back(url);
     return true;
-  });
-  const std::string path = "/srv/範本/-rf \"a b\" 'c'.dot";
-  EXPECT_GT(shell.ShellExecute(shell.GetDesktopWindow(), "", path, "", "", 1), 32);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_TRUE(opened[0].isLocalFile());
-  EXPECT_EQ(opened[0].toLocalFile().toStdString(), path);
+  }};
+};
+
+TEST_F(QtShellOpener, HandsTheWholePathToTheOpenerAsAFileUrl) {
+  for (const std::string path : {"/srv/範本/-rf \"a b\" 'c' %41;$(x).dot", "/srv/\xb3\xf8.dot"}) {
+    EXPECT_EQ(Open(path), path);
+  }
+  EXPECT_EQ(opened[0].toLocalFile().toStdString(), "/srv/範本/-rf \"a b\" 'c' %41;$(x).dot");
+}
+
+TEST_F(QtShellOpener, OpensAFileInAFolderFoundIgnoringCase) {
+  QTemporaryDir root;
+  QDir(root.path()).mkpath("WORD/報告手冊");
+  QFile(root.path() + "/WORD/報告手冊/Report.dot").open(QIODevice::WriteOnly);
+  EXPECT_EQ(Open((root.path() + "/Word/報告手冊/Report.dot").toStdString()),
+            (root.path() + "/WORD/報告手冊/Report.dot").toStdString());
 }
 
 }  // namespace

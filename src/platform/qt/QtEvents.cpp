@@ -58,8 +58,11 @@ int KeyCodeOf(int qtKey) {
     case Qt::Key_Delete:
       return 46;
     default:
-      // Letters and digits are their own upper-case codes; other keys have no code here.
-      return qtKey > 0 && qtKey < 0x80 ? qtKey : 0;
+      // Letters and digits are their own codes; other keys have none here.
+      return (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) ||
+                     (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+                 ? qtKey
+                 : 0;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/qt/QtEvents.h"
 #include "platform/qt/QtPicture.h"
+#include "platform/qt/QtPictureLoader.h"
 #include "runtime/RuntimeError.h"
 
 namespace quillmere::qt {
@@ -14,19 +15,21 @@ namespace {
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kTagRole = Qt::UserRole + 1;
 constexpr int kIconKeyRole = Qt::UserRole + 2;
-constexpr int kPictureSize = 102;
 
-std::string KeyOf(const QListWidgetItem* item) {
-  return item->data(kKeyRole).toString().toStdString();
-}
+// Keys and tags are kept as the bytes the program gave: a file name that is not valid UTF-8
+// must come back unchanged, or the item could not be found or opened.
+QByteArray Bytes(const std::string& text) { return QByteArray::fromStdString(text); }
+std::string Text(const QVariant& bytes) { return bytes.toByteArray().toStdString(); }
+std::string KeyOf(const QListWidgetItem* item) { return Text(item->data(kKeyRole)); }
 
 }  // namespace
 
 QtListView::QtListView(QWidget* parent) : QListWidget(parent), QtPlaced(this) {
   setViewMode(QListView::IconMode);
-  setIconSize(QSize(kPictureSize, kPictureSize));
+  constexpr int kPicture = QtPictureLoader::kPictureSize;
+  setIconSize(QSize(kPicture, kPicture));
   // Room for the picture and two lines of caption; longer Chinese names wrap.
-  setGridSize(QSize(kPictureSize + 36, kPictureSize + 46));
+  setGridSize(QSize(kPicture + 36, kPicture + 46));
   setWordWrap(true);
   setTextElideMode(Qt::ElideRight);
   setMovement(QListView::Static);
@@ -54,8 +57,8 @@ void QtListView::Add(const std::string& key, const std::string& text, const std:
   if (byKey_.contains(key)) throw errors::KeyNotUnique(key);
   const QIcon icon = IconFor(iconKey);
   auto* item = new QListWidgetItem(icon, QString::fromStdString(text));
-  item->setData(kKeyRole, QString::fromStdString(key));
-  item->setData(kIconKeyRole, QString::fromStdString(iconKey));
+  item->setData(kKeyRole, Bytes(key));
+  item->setData(kIconKeyRole, Bytes(iconKey));
   item->setToolTip(QString::fromStdString(text));
   addItem(item);
   byKey_.emplace(key, item);
@@ -68,11 +71,11 @@ QListWidgetItem* QtListView::ItemWithKey(const std::string& key) const {
 }
 
 std::string QtListView::Tag(const std::string& key) const {
-  return ItemWithKey(key)->data(kTagRole).toString().toStdString();
+  return Text(ItemWithKey(key)->data(kTagRole));
 }
 
 void QtListView::SetTag(const std::string& key, const std::string& tag) {
-  ItemWithKey(key)->setData(kTagRole, QString::fromStdString(tag));
+  ItemWithKey(key)->setData(kTagRole, Bytes(tag));
 }
 
 std::optional<std::string> QtListView::SelectedKey() const {
@@ -89,8 +92,7 @@ void QtListView::SetIcons(const platform::ImageList* icons) {
   icons_ = icons;
   for (int i = 0; i < count(); ++i) {
     QListWidgetItem* each = item(i);
-    each->setIcon(icons_ == nullptr ? QIcon()
-                                    : IconFor(each->data(kIconKeyRole).toString().toStdString()));
+    each->setIcon(icons_ == nullptr ? QIcon() : IconFor(Text(each->data(kIconKeyRole))));
   }
 }
 
@@ -112,8 +114,7 @@ void QtListView::mousePressEvent(QMouseEvent* event) {
 
 void QtListView::mouseDoubleClickEvent(QMouseEvent* event) {
   // The second press of a double click is a press like any other.
-  QListWidget::mouseDoubleClickEvent(event);
-  Pressed(event);
+  mousePressEvent(event);
 }
 
 void QtListView::mouseReleaseEvent(QMouseEvent* event) {

@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "platform/qt/QtPicture.h"
-#include "platform/std/DiskFileSystem.h"
 #include "runtime/RuntimeError.h"
 
 namespace quillmere::qt {
@@ -30,7 +29,7 @@ QImage FitIntoSquare(const QImage& image, int side) {
 }  // namespace
 
 platform::PicturePtr QtPictureLoader::LoadPicture(const std::string& path) {
-  const auto found = platform::FindPath(path);
+  const auto found = finder_.Find(path);
   if (!found) throw errors::FileNotFound(path);
   std::error_code error;
   // Never a FIFO, a device or a folder: opening one could block or read without end.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/PictureLoader.h"
+#include "platform/std/DiskFileSystem.h"
 
 namespace quillmere::qt {
 
@@ -14,6 +15,10 @@ class QtPictureLoader : public platform::PictureLoader {
   static constexpr int kPictureSize = 102;
 
   platform::PicturePtr LoadPicture(const std::string& path) override;
+
+ private:
+  // Previews are looked up one folder at a time, many to a folder.
+  platform::PathFinder finder_;
 };
 
 }  // namespace quillmere::qt

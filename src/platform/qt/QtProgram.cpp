@@ -42,6 +42,22 @@ void QtProgram::Wire() {
       Through([&form](int keyCode, int shift) { form.lvwTemplate_KeyUp(keyCode, shift); });
 }
 
+QtProgram::~QtProgram() { Unwire(); }
+
+void QtProgram::Unwire() {
+  window_.onResize = nullptr;
+  window_.picMain->onResize = nullptr;
+  window_.picLogo->onResize = nullptr;
+  window_.picLogo->onMouseDown = nullptr;
+  window_.Timer1.onTick = nullptr;
+  window_.ieCategory->onDownloadComplete = nullptr;
+  window_.ieCategory->onTableClick = nullptr;
+  QtListView& list = *window_.lvwTemplate;
+  list.onMouseDown = list.onMouseUp = nullptr;
+  list.onItemClick = nullptr;
+  list.onKeyDown = list.onKeyUp = nullptr;
+}
+
 bool QtProgram::Start() {
   if (!dispatcher_.Run([this] { form_.Form_Load(); })) return false;
   window_.show();

@@ -22,6 +22,8 @@ class QtProgram {
 
   QtProgram() : QtProgram(Options{}) {}
   explicit QtProgram(Options options);
+  // The window outlives the program it calls into: its events are cut off first.
+  ~QtProgram();
 
   // Loads and shows the window. False when start-up failed (already reported).
   bool Start();
@@ -31,6 +33,7 @@ class QtProgram {
 
  private:
   void Wire();
+  void Unwire();
   template <typename Handler>
   auto Through(Handler handler);
 

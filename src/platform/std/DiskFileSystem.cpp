@@ -1,9 +1,11 @@
 #include "platform/std/DiskFileSystem.h"
 
 #include <algorithm>
+#include <functional>
 #include <system_error>
 
 #include "runtime/RuntimeError.h"
+#include "runtime/Text.h"
 
 namespace quillmere::platform {
 
@@ -11,29 +13,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
-unsigned char UpperAscii(unsigned char ch) {
-  return ch >= 'a' && ch <= 'z' ? static_cast<unsigned char>(ch - 'a' + 'A') : ch;
-}
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return UpperAscii(static_cast<unsigned char>(x)) ==
-                  UpperAscii(static_cast<unsigned char>(y));
-         });
-}
-
-// The entry of folder whose name matches name ignoring case, first in listing order.
-std::optional<fs::path> FindEntry(const fs::path& folder, const std::string& name) {
+// Every name in the folder, files and folders alike, in listing order; nothing if unreadable.
+std::vector<std::string> NamesIn(const fs::path& folder) {
+  std::vector<std::string> names;
   std::error_code error;
-  std::optional<std::string> best;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string candidate = Utf8FromPath(it->path().filename());
-    if (SameIgnoringCase(candidate, name) && (!best || ListsBefore(candidate, *best))) {
-      best = candidate;
-    }
+    names.push_back(Utf8FromPath(it->path().filename()));
   }
-  if (!best) return std::nullopt;
-  return folder / PathFromUtf8(*best);
+  std::sort(names.begin(), names.end(), ListsBefore);
+  return names;
+}
+
+using Lister = std::function<const std::vector<std::string>&(const fs::path& folder)>;
+
+std::optional<fs::path> FindPathWith(const std::string& path, const Lister& namesIn) {
+  const fs::path wanted = PathFromUtf8(path);
+  std::error_code error;
+  if (fs::exists(wanted, error)) return wanted;
+
+  fs::path found = wanted.root_path();
+  for (const fs::path& part : wanted.relative_path()) {
+    const std::string name = Utf8FromPath(part);
+    const fs::path exact = found / part;
+    // "." and ".." and empty parts (from doubled separators) are taken as they are.
+    if (name.empty() || name == "." || name == ".." || fs::exists(exact, error)) {
+      found = exact;
+      continue;
+    }
+    const auto& names = namesIn(found.empty() ? fs::path(".") : found);
+    const auto match = std::find_if(names.begin(), names.end(), [&](const std::string& candidate) {
+      return SameIgnoringCase(candidate, name);
+    });
+    if (match == names.end()) return std::nullopt;
+    found /= PathFromUtf8(*match);
+  }
+  return found;
 }
 
 }  // namespace
@@ -47,38 +61,31 @@ std::string Utf8FromPath(const fs::path& path) {
   return std::string(text.begin(), text.end());
 }
 
-std::optional<fs::path> FindPath(const std::string& path) {
-  const fs::path wanted = PathFromUtf8(path);
-  std::error_code error;
-  if (fs::exists(wanted, error)) return wanted;
-
-  fs::path found = wanted.root_path();
-  for (const fs::path& part : wanted.relative_path()) {
-    const std::string name = Utf8FromPath(part);
-    // "." and ".." and empty parts (from doubled separators) are taken as they are.
-    if (name.empty() || name == "." || name == "..") {
-      found /= part;
-      continue;
-    }
-    const fs::path exact = found.empty() ? part : found / part;
-    if (fs::exists(exact, error)) {
-      found = exact;
-      continue;
-    }
-    const auto entry = FindEntry(found.empty() ? fs::path(".") : found, name);
-    if (!entry) return std::nullopt;
-    found = found.empty() ? entry->filename() : *entry;
-  }
-  return found;
-}
-
 bool ListsBefore(const std::string& a, const std::string& b) {
   const auto byUpper = [](char x, char y) {
-    return UpperAscii(static_cast<unsigned char>(x)) < UpperAscii(static_cast<unsigned char>(y));
+    return static_cast<unsigned char>(UpperAscii(x)) < static_cast<unsigned char>(UpperAscii(y));
   };
   if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), byUpper)) return true;
   if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), byUpper)) return false;
   return a < b;
+}
+
+std::optional<fs::path> FindPath(const std::string& path) {
+  std::vector<std::string> names;
+  return FindPathWith(path, [&names](const fs::path& folder) -> const std::vector<std::string>& {
+    names = NamesIn(folder);
+    return names;
+  });
+}
+
+std::optional<fs::path> PathFinder::Find(const std::string& path) {
+  return FindPathWith(path, [this](const fs::path& folder) -> const std::vector<std::string>& {
+    std::error_code error;
+    const auto changed = fs::last_write_time(folder, error);
+    auto& listing = listings_[folder];
+    if (listing.names.empty() || listing.changed != changed) listing = {changed, NamesIn(folder)};
+    return listing.names;
+  });
 }
 
 std::vector<std::string> DiskFileSystem::FilesIn(const std::string& folder) {

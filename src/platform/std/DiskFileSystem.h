@@ -2,25 +2,42 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/FileSystem.h"
 
 namespace quillmere::platform {
 
-// The program's strings are UTF-8; these convert to and from the platform's path type.
+// The program's strings are UTF-8 (or whatever bytes the disk gave); these convert to and from
+// the platform's path type without changing them.
 std::filesystem::path PathFromUtf8(const std::string& text);
 std::string Utf8FromPath(const std::filesystem::path& path);
+
+// Listing order: names compared ignoring case, as a Windows folder lists them, the exact bytes
+// breaking ties, so the order is the same on every machine.
+bool ListsBefore(const std::string& a, const std::string& b);
 
 // Finds a path on disk. Where a folder or file name of it does not exist exactly, it is looked
 // up ignoring case, as on the desktops the template collections come from; among several such
 // names the first in listing order wins. Nothing when the path cannot be found.
 std::optional<std::filesystem::path> FindPath(const std::string& path);
 
-// Listing order: names compared ignoring case, as a Windows folder lists them, the exact bytes
-// breaking ties, so the order is the same on every machine.
-bool ListsBefore(const std::string& a, const std::string& b);
+// FindPath for many files of the same folders: the names of each folder it had to search are
+// kept while the folder is unchanged, so a folder of n files is read once, not n times.
+class PathFinder {
+ public:
+  std::optional<std::filesystem::path> Find(const std::string& path);
+
+ private:
+  struct Listing {
+    std::filesystem::file_time_type changed;
+    std::vector<std::string> names;  // in listing order
+  };
+  std::map<std::filesystem::path, Listing> listings_;
+};
 
 class DiskFileSystem : public FileSystem {
  public:

@@ -35,18 +35,21 @@ QtBrowser::QtBrowser(QWidget* parent)
   // is no load of the program's, and the document it holds is still good, so only loads that
   // succeeded or failed are reported. (A load that a newer Navigate2 replaces before it ends is
   // not reported at all; the newer one is.)
-  connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-    if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus &&
-        info.status() != QWebEngineLoadingInfo::LoadFailedStatus) {
-      return;
-    }
-    loaded_ = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
-    if (onDownloadComplete) onDownloadComplete();
-  });
+  loading_ = connect(page_, &QWebEnginePage::loadingChanged, this,
+                     [this](const QWebEngineLoadingInfo& info) {
+                       if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus &&
+                           info.status() != QWebEngineLoadingInfo::LoadFailedStatus) {
+                         return;
+                       }
+                       loaded_ = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+                       if (onDownloadComplete) onDownloadComplete();
+                     });
 }
 
 QtBrowser::~QtBrowser() {
-  // The page must go before its profile.
+  // Nothing of the page reaches the program once the browser is going. The page must go before
+  // its profile.
+  disconnect(loading_);
   delete page_;
   delete profile_;
 }

@@ -38,6 +38,7 @@ class QtBrowser : public QWebEngineView, public QtPlaced<platform::Browser> {
   ClickBridge* bridge_;
   std::unique_ptr<QtDocument> document_;
   bool loaded_ = false;
+  QMetaObject::Connection loading_;
 };
 
 }  // namespace quillmere::qt
