@@ -203,7 +203,8 @@ TEST_F(ProgramTest, TheStripAnswersOnlyALeftPressOnATab) {
 
 TEST_F(ProgramTest, KeepsItsLayoutAndMinimumSize) {
   Start();
-  EXPECT_EQ(Window().size(), QSize(720, 467));
+  // The window starts at 10800 x 7000 twips of outer size, frame included.
+  EXPECT_EQ(Window().frameGeometry().size(), QSize(720, 467));
   Window().resize(1000, 700);
   EXPECT_EQ(Window().lvwTemplate->geometry(), QRect(182, 104, 1000 - 189, 700 - 110));
   // 10500 - 1525 + 185 twips high: 610.7 pixels, rounded.

@@ -19,6 +19,9 @@ void QtWindow::SetHeight(float height) { SetOuterSize(frameGeometry().width(), T
 
 void QtWindow::SetOuterSize(int width, int height) {
   const QSize frame = frameGeometry().size() - size();
+  // Until the desktop has framed the window its frame is unknown: the outer size asked for is
+  // given again once it is known.
+  unframedOuterSize_ = frame.isNull() ? QSize(width, height) : QSize();
   resize(width - frame.width(), height - frame.height());
   // Whether or not Qt delivers its own resize event now, the handler runs before this returns.
   NotifyIfResized();
@@ -33,6 +36,18 @@ void QtWindow::NotifyIfResized() {
 void QtWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   NotifyIfResized();
+  ApplyOuterSizeOnceFramed();
+}
+
+void QtWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  ApplyOuterSizeOnceFramed();
+}
+
+void QtWindow::ApplyOuterSizeOnceFramed() {
+  if (!unframedOuterSize_.isValid() || frameGeometry().size() == size()) return;
+  const QSize outer = unframedOuterSize_;
+  SetOuterSize(outer.width(), outer.height());
 }
 
 void QtWindow::changeEvent(QEvent* event) {

@@ -25,13 +25,17 @@ class QtWindow : public QWidget, public platform::Window {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
   void SetOuterSize(int width, int height);
   void NotifyIfResized();
+  void ApplyOuterSizeOnceFramed();
 
   QSize notifiedSize_;
+  // The outer size last asked for while the window had no frame yet; invalid once applied.
+  QSize unframedOuterSize_;
 };
 
 }  // namespace quillmere::qt
