@@ -1,6 +1,8 @@
 // The one door through which the window's events enter the program: it catches the run-time
 // errors that escape a handler and reports them. During start-up an error ends the program;
-// afterwards the program reports it and keeps running.
+// afterwards the program reports it and keeps running. Nothing else escapes either: a failure
+// that is no run-time error of the program's is reported as an internal error, because an
+// exception must never unwind through the window's event loop.
 #pragma once
 
 #include <exception>
@@ -28,6 +30,10 @@ class Dispatcher {
       return true;
     } catch (const RuntimeError& error) {
       Report(error);
+    } catch (const std::exception& error) {
+      Report(errors::InternalError(error.what()));
+    } catch (...) {
+      Report(errors::InternalError("unknown"));
     }
     return false;
   }

@@ -42,6 +42,10 @@ RuntimeError InvalidPicture(std::string path) {
   return {kInvalidPicture, kProgram, "Invalid picture", std::move(path)};
 }
 
+RuntimeError InternalError(std::string what) {
+  return {kInternalError, kProgram, "Internal error", std::move(what)};
+}
+
 RuntimeError ElementNotFound(std::string key) {
   return {kElementNotFound, kProgram, "Element not found", std::move(key)};
 }

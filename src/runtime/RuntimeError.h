@@ -31,6 +31,7 @@ inline constexpr int kSubscriptOutOfRange = 9;
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kPathNotFound = 76;
 inline constexpr int kObjectNotSet = 91;
+inline constexpr int kInternalError = 51;
 inline constexpr int kInvalidPicture = 481;
 inline constexpr int kKeyNotUnique = 35602;
 inline constexpr int kElementNotFound = 35601;
@@ -41,6 +42,8 @@ RuntimeError FileNotFound(std::string path);
 RuntimeError PathNotFound(std::string path);
 RuntimeError ObjectNotSet(std::string what);
 RuntimeError InvalidPicture(std::string path);
+// A failure inside the program that no run-time error describes; the detail says what it was.
+RuntimeError InternalError(std::string what);
 RuntimeError ElementNotFound(std::string key);
 RuntimeError KeyNotUnique(std::string key);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "app/Dispatcher.h"
 #include "fakes/Fakes.h"
 
@@ -27,6 +29,18 @@ TEST(Dispatcher, AfterStartUpTheProgramReportsAndGoesOn) {
   bool ran = false;
   EXPECT_TRUE(dispatcher.Run([&] { ran = true; }));
   EXPECT_TRUE(ran);
+}
+
+TEST(Dispatcher, AnyOtherFailureIsReportedAsAnInternalError) {
+  fakes::FakeSession session;
+  Dispatcher dispatcher(session);
+  dispatcher.StartupDone();
+  EXPECT_FALSE(dispatcher.Run([] { throw std::bad_alloc(); }));
+  EXPECT_FALSE(dispatcher.Run([] { throw 42; }));
+  EXPECT_EQ(session.messages,
+            std::vector<std::string>(2, "Run-time error '51':\n\nInternal error"));
+  EXPECT_FALSE(session.ended);
+  EXPECT_TRUE(dispatcher.Run([] {}));
 }
 
 }  // namespace
