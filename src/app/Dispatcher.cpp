@@ -2,12 +2,8 @@
 
 namespace quillmere {
 
-std::string Dispatcher::MessageFor(const RuntimeError& error) {
-  return "Run-time error '" + std::to_string(error.Number()) + "':\n\n" + error.Description();
-}
-
 void Dispatcher::Report(const RuntimeError& error) {
-  session_.ShowMessage(MessageFor(error));
+  session_.ReportError(error);
   if (startingUp_) {
     ended_ = true;
     session_.EndProgram();

@@ -38,8 +38,6 @@ class Dispatcher {
     return false;
   }
 
-  static std::string MessageFor(const RuntimeError& error);
-
  private:
   void Report(const RuntimeError& error);
 

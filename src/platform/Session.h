@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "runtime/RuntimeError.h"
+
 namespace quillmere::platform {
 
 class Session {
@@ -14,6 +16,9 @@ class Session {
   // Lets the window process the events that are pending, repainting included.
   virtual void DoEvents() = 0;
   virtual void ShowMessage(const std::string& text) = 0;
+  // Tells the user of a run-time error in their language: its number, what went wrong, what it
+  // concerned and what can be done.
+  virtual void ReportError(const RuntimeError& error) = 0;
   // Ends the program once the current handler has returned.
   virtual void EndProgram() = 0;
 };

@@ -155,4 +155,9 @@ void FakeProgram::WireTo(frmMain& other) {
   picLogo.geometry.onResize = [&other] { other.picLogo_Resize(); };
 }
 
+void FakeSession::ReportError(const RuntimeError& error) {
+  messages.push_back("Run-time error '" + std::to_string(error.Number()) + "':\n\n" +
+                     error.Description());
+}
+
 }  // namespace quillmere::fakes

@@ -219,6 +219,8 @@ class FakeSession : public platform::Session {
   std::string ProgramFolder() override { return programFolder; }
   void DoEvents() override;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  // Recorded among the messages as "Run-time error '<number>':\n\n<description>".
+  void ReportError(const RuntimeError& error) override;
   void EndProgram() override { ended = true; }
 };
 

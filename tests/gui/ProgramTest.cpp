@@ -177,7 +177,11 @@ TEST_F(ProgramTest, AMissingCategoryFolderIsReportedAndTheProgramGoesOn) {
   ASSERT_TRUE(ShowsTemplates({"企劃書", "客戶拜訪"}));
   ClickCell("item7");  // 電子報 has no folder here
   ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }, kWait));
-  EXPECT_EQ(messages, std::vector<QString>{"Run-time error '76':\n\nPath not found"});
+  ASSERT_EQ(messages.size(), 1u);
+  // The report keeps the error's number and names the folder that is missing.
+  EXPECT_TRUE(messages[0].startsWith("Run-time error '76':\n\nPath not found\n\n"));
+  EXPECT_TRUE(messages[0].contains("\"" + Path("Templates/Word/電子報") + "\""))
+      << messages[0].toStdString();
   EXPECT_EQ(Listed(), (QStringList{"企劃書", "客戶拜訪"}));
   ClickCell("item5");
   EXPECT_TRUE(ShowsTemplates({"傳真封面"}));

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "platform/qt/ErrorWording.h"
+
 namespace quillmere::qt {
 
 QtSession::QtSession(QWidget* owner, MessageSink sink, QString programFolder)
@@ -15,8 +17,11 @@ std::string QtSession::ProgramFolder() {
 
 void QtSession::DoEvents() { QCoreApplication::processEvents(); }
 
-void QtSession::ShowMessage(const std::string& text) {
-  const QString message = QString::fromStdString(text);
+void QtSession::ShowMessage(const std::string& text) { Show(QString::fromStdString(text)); }
+
+void QtSession::ReportError(const RuntimeError& error) { Show(WordError(error)); }
+
+void QtSession::Show(const QString& message) {
   if (sink_) {
     sink_(message);
     return;

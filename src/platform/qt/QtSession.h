@@ -21,11 +21,14 @@ class QtSession : public platform::Session {
   std::string ProgramFolder() override;
   void DoEvents() override;
   void ShowMessage(const std::string& text) override;
+  void ReportError(const RuntimeError& error) override;
   void EndProgram() override;
 
   bool Ended() const { return ended_; }
 
  private:
+  void Show(const QString& message);
+
   QWidget* owner_;
   MessageSink sink_;
   QString programFolder_;

@@ -1,0 +1,13 @@
+// A run-time error as the user reads it: its number, what went wrong in the user's language,
+// what it concerned (a folder, a file, an element of the page) and what can be done about it.
+#pragma once
+
+#include <QString>
+
+#include "runtime/RuntimeError.h"
+
+namespace quillmere::qt {
+
+QString WordError(const RuntimeError& error);
+
+}  // namespace quillmere::qt
