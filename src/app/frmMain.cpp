@@ -2,14 +2,13 @@
 // display.
 #include "app/frmMain.h"
 
-#include <utility>
 
 #include "runtime/Path.h"
 
 namespace quillmere {
 
 frmMain::frmMain(Controls controls, Services services)
-    : c_(std::move(controls)), s_(std::move(services)) {}
+    : c_(controls), s_(services) {}
 
 void frmMain::Form_Load() {
   state_.AppTabCount = 5;
