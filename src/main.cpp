@@ -1,12 +1,99 @@
-// Quillmere: starts the window and runs it until it is closed.
+// Quillmere: reads its command line, starts the window and runs it until it is closed.
 #include <QApplication>
+#include <QMessageBox>
+#include <QProcessEnvironment>
+#include <cstdio>
 
+#include "platform/qt/CommandLine.h"
+#include "platform/qt/QtFonts.h"
 #include "platform/qt/QtProgram.h"
+#include "platform/qt/QtQuiet.h"
+#include "platform/qt/RootSandbox.h"
+
+namespace {
+
+void PrintLine(FILE* stream, const QString& text) {
+  std::fputs(qPrintable(text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n')),
+             stream);
+  std::fflush(stream);
+}
+
+// A window can be shown: an X or Wayland display, and not one of Qt's screenless platforms.
+bool HasDisplay() {
+  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  if (platform.startsWith(QLatin1String("offscreen")) ||
+      platform.startsWith(QLatin1String("minimal"))) {
+    return false;
+  }
+  return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+// What the program reads before any window: the command line, and whether root left the
+// browser's sandbox on.
+struct Start {
+  quillmere::qt::CommandLine line;
+  QString sandbox;
+};
+
+Start Read() {
+  return {quillmere::qt::ReadCommandLine(QCoreApplication::arguments(),
+                                         QProcessEnvironment::systemEnvironment()),
+          quillmere::qt::RootSandboxProblem()};
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+  QCoreApplication::setApplicationName(QStringLiteral("Quillmere"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
+  quillmere::qt::KeepCachesAndBusesOff();
+  using Action = quillmere::qt::CommandLine::Action;
+
+  // --help, --version, a refused command line, and root's sandbox where there is no display to
+  // show a window on: said on the terminal, without a window (and without a display).
+  {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const auto line =
+        quillmere::qt::ReadCommandLine(arguments, QProcessEnvironment::systemEnvironment());
+    const bool sandboxOnly = !quillmere::qt::RootSandboxProblem().isEmpty() && !HasDisplay();
+    if (line.action != Action::Run || sandboxOnly) {
+      QCoreApplication application(argc, argv);
+      const Start start = Read();
+      switch (start.line.action) {
+        case Action::ShowHelp:
+        case Action::ShowVersion:
+          PrintLine(stdout, start.line.text);
+          return 0;
+        case Action::Refuse:
+          PrintLine(stderr, start.line.text);
+          return 2;
+        case Action::Run:
+          break;
+      }
+      PrintLine(stderr, start.sandbox);
+      return 1;
+    }
+  }
+
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Quillmere"));
-  quillmere::qt::QtProgram program;
+  const Start start = Read();
+  if (!start.sandbox.isEmpty()) {
+    PrintLine(stderr, start.sandbox);
+    QMessageBox::critical(nullptr, QStringLiteral("Quillmere"), start.sandbox);
+    return 1;
+  }
+  quillmere::qt::AddTabLabelFont();
+
+  quillmere::qt::QtProgram program({}, start.line.collection);
   if (!program.Start()) return 1;
+  if (!start.line.collectionProblem.isEmpty()) {
+    // Said once, at start-up; the program goes on with an empty list.
+    PrintLine(stderr, start.line.collectionProblem);
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quillmere"),
+                                start.line.collectionProblem, QMessageBox::Ok, &program.Window());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  }
   return QApplication::exec();
 }
