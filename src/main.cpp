@@ -49,35 +49,45 @@ int main(int argc, char* argv[]) {
   quillmere::qt::KeepCachesAndBusesOff();
   using Action = quillmere::qt::CommandLine::Action;
 
-  // --help, --version, a refused command line, and root's sandbox where there is no display to
-  // show a window on: said on the terminal, without a window (and without a display).
-  {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const auto line =
-        quillmere::qt::ReadCommandLine(arguments, QProcessEnvironment::systemEnvironment());
-    const bool sandboxOnly = !quillmere::qt::RootSandboxProblem().isEmpty() && !HasDisplay();
-    if (line.action != Action::Run || sandboxOnly) {
-      QCoreApplication application(argc, argv);
-      const Start start = Read();
-      switch (start.line.action) {
-        case Action::ShowHelp:
-        case Action::ShowVersion:
-          PrintLine(stdout, start.line.text);
-          return 0;
-        case Action::Refuse:
-          PrintLine(stderr, start.line.text);
-          return 2;
-        case Action::Run:
-          break;
-      }
-      PrintLine(stderr, start.sandbox);
-      return 1;
+  // --help and --version, and root's sandbox where there is no display to show a window on, are
+  // answered on the terminal without a window (and without needing a display). Anything else on
+  // the command line is judged once the window's application has taken its own options away.
+  bool asked = false;
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray argument(argv[i]);
+    if (argument == "--") break;
+    asked = asked || argument == "-h" || argument == "--help" || argument == "--help-all" ||
+            argument == "-v" || argument == "--version";
+  }
+  const bool sandboxOnly = !quillmere::qt::RootSandboxProblem().isEmpty() && !HasDisplay();
+  if (asked || sandboxOnly) {
+    QCoreApplication application(argc, argv);
+    const Start start = Read();
+    if (start.line.action == Action::ShowHelp || start.line.action == Action::ShowVersion) {
+      PrintLine(stdout, start.line.text);
+      return 0;
     }
+    if (start.line.action == Action::Refuse) {
+      PrintLine(stderr, start.line.text);
+      return 2;
+    }
+    PrintLine(stderr, start.sandbox);
+    return 1;
   }
 
   QApplication application(argc, argv);
   const Start start = Read();
+  switch (start.line.action) {
+    case Action::ShowHelp:
+    case Action::ShowVersion:
+      PrintLine(stdout, start.line.text);
+      return 0;
+    case Action::Refuse:
+      PrintLine(stderr, start.line.text);
+      return 2;
+    case Action::Run:
+      break;
+  }
   if (!start.sandbox.isEmpty()) {
     PrintLine(stderr, start.sandbox);
     QMessageBox::critical(nullptr, QStringLiteral("Quillmere"), start.sandbox);

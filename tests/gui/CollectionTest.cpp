@@ -79,6 +79,8 @@ TEST(CommandLine, HelpVersionAndRefusals) {
   EXPECT_EQ(action({"quillmere", "--help"}), CommandLine::Action::ShowHelp);
   EXPECT_EQ(action({"quillmere", "-h"}), CommandLine::Action::ShowHelp);
   EXPECT_EQ(action({"quillmere", "--version"}), CommandLine::Action::ShowVersion);
+  EXPECT_EQ(action({"quillmere", "-platform", "xcb", "--version"}),
+            CommandLine::Action::ShowVersion);
   EXPECT_EQ(action({"quillmere", "--colour"}), CommandLine::Action::Refuse);
   EXPECT_EQ(action({"quillmere", "/a", "/b"}), CommandLine::Action::Refuse);
   EXPECT_TRUE(ReadCommandLine({"quillmere", "--help"}, {}).text.contains("QUILLMERE_TEMPLATES"));

@@ -42,11 +42,9 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironm
   const QCommandLineOption version = parser.addVersionOption();
 
   CommandLine line;
-  if (!parser.parse(arguments)) {
-    line.action = CommandLine::Action::Refuse;
-    line.text = parser.errorText();
-    return line;
-  }
+  // Help and version are answered even beside options the parser does not know (the toolkit's
+  // own, before the window's application has taken them away).
+  const bool parsed = parser.parse(arguments);
   if (parser.isSet(help)) {
     line.action = CommandLine::Action::ShowHelp;
     line.text = parser.helpText();
@@ -56,6 +54,11 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironm
     line.action = CommandLine::Action::ShowVersion;
     line.text = QCoreApplication::applicationName() + QLatin1Char(' ') +
                 QCoreApplication::applicationVersion() + QLatin1Char('\n');
+    return line;
+  }
+  if (!parsed) {
+    line.action = CommandLine::Action::Refuse;
+    line.text = parser.errorText();
     return line;
   }
   const QStringList folders = parser.positionalArguments();
