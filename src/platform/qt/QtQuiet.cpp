@@ -1,6 +1,8 @@
 #include "platform/qt/QtQuiet.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 
 namespace quillmere::qt {
@@ -21,8 +23,12 @@ void KeepCachesAndBusesOff() {
   Default("MESA_SHADER_CACHE_DISABLE", "true");
   Default("MESA_GLSL_CACHE_DISABLE", "true");
   // Without a session bus, the D-Bus library would start dbus-launch and a dbus-daemon that
-  // outlive the window. A session that has a bus keeps it.
-  Default("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  // outlive the window. A session that has a bus keeps it: named in the environment, or the
+  // per-user bus in the runtime folder, which the library finds by itself.
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (runtime.isEmpty() || !QFileInfo(QFile::decodeName(runtime + "/bus")).exists()) {
+    Default("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  }
 }
 
 }  // namespace quillmere::qt
