@@ -30,16 +30,20 @@ fi
 [[ $(id -u) -eq 0 ]] && export QTWEBENGINE_DISABLE_SANDBOX=1
 export HOME=$work/home
 unset DBUS_SESSION_BUS_ADDRESS XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
-export TRACE_PROGRAM=$program TRACE_LOG=$log
+# The program's process id, kept in /tmp so that writing it is not counted.
+TRACE_PID=$(mktemp)
+trap 'rm -f "$TRACE_PID"' EXIT
+export TRACE_PROGRAM=$program TRACE_LOG=$log TRACE_PID
 xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
   cd /
-  strace -f -qq -e trace=%file,%process -o "$TRACE_LOG" "$TRACE_PROGRAM" >/dev/null 2>&1 &
+  strace -f -qq -e trace=%file,%process -o "$TRACE_LOG" \
+    sh -c '"'"'echo $$ >"$0"; exec "$1"'"'"' "$TRACE_PID" "$TRACE_PROGRAM" >/dev/null 2>&1 &
   tracer=$!
   for _ in $(seq 300); do xwininfo -name Quillmere >/dev/null 2>&1 && break; sleep 0.1; done
   xwininfo -name Quillmere >/dev/null 2>&1 || { echo "no window appeared" >&2; exit 1; }
   sleep 4
   # End the program as a session ending would; its helpers must follow it.
-  pkill -TERM -P "$tracer" -x quillmere || true
+  kill -TERM "$(cat "$TRACE_PID")"
   for _ in $(seq 150); do kill -0 "$tracer" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$tracer" 2>/dev/null; then
     echo "processes of the program still run 15 s after it ended:" >&2
