@@ -1,14 +1,112 @@
-// Quillmere: starts the window and runs it until it is closed.
+// Quillmere: reads its command line, starts the window and runs it until it is closed.
 #include <QApplication>
+#include <QMessageBox>
+#include <QProcessEnvironment>
+#include <cstdio>
 
+#include "platform/qt/CommandLine.h"
+#include "platform/qt/QtFonts.h"
 #include "platform/qt/QtProgram.h"
+#include "platform/qt/QtQuiet.h"
+#include "platform/qt/RootSandbox.h"
 #include "platform/qt/Translations.h"
 
+namespace {
+
+void PrintLine(FILE* stream, const QString& text) {
+  std::fputs(qPrintable(text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n')),
+             stream);
+  std::fflush(stream);
+}
+
+// A window can be shown: an X or Wayland display, and not one of Qt's screenless platforms.
+bool HasDisplay() {
+  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  if (platform.startsWith(QLatin1String("offscreen")) ||
+      platform.startsWith(QLatin1String("minimal"))) {
+    return false;
+  }
+  return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+// What the program reads before any window: the command line, and whether root left the
+// browser's sandbox on.
+struct Start {
+  quillmere::qt::CommandLine line;
+  QString sandbox;
+};
+
+Start Read() {
+  return {quillmere::qt::ReadCommandLine(QCoreApplication::arguments(),
+                                         QProcessEnvironment::systemEnvironment()),
+          quillmere::qt::RootSandboxProblem()};
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  QCoreApplication::setApplicationName(QStringLiteral("Quillmere"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
+  quillmere::qt::KeepCachesAndBusesOff();
+  using Action = quillmere::qt::CommandLine::Action;
+
+  // --help and --version, and root's sandbox where there is no display to show a window on, are
+  // answered on the terminal without a window (and without needing a display). Anything else on
+  // the command line is judged once the window's application has taken its own options away.
+  bool asked = false;
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray argument(argv[i]);
+    if (argument == "--") break;
+    asked = asked || argument == "-h" || argument == "--help" || argument == "--help-all" ||
+            argument == "-v" || argument == "--version";
+  }
+  const bool sandboxOnly = !quillmere::qt::RootSandboxProblem().isEmpty() && !HasDisplay();
+  if (asked || sandboxOnly) {
+    QCoreApplication application(argc, argv);
+    const quillmere::qt::Translations translations;
+    const Start start = Read();
+    if (start.line.action == Action::ShowHelp || start.line.action == Action::ShowVersion) {
+      PrintLine(stdout, start.line.text);
+      return 0;
+    }
+    if (start.line.action == Action::Refuse) {
+      PrintLine(stderr, start.line.text);
+      return 2;
+    }
+    PrintLine(stderr, start.sandbox);
+    return 1;
+  }
+
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Quillmere"));
   const quillmere::qt::Translations translations;
-  quillmere::qt::QtProgram program;
+  const Start start = Read();
+  switch (start.line.action) {
+    case Action::ShowHelp:
+    case Action::ShowVersion:
+      PrintLine(stdout, start.line.text);
+      return 0;
+    case Action::Refuse:
+      PrintLine(stderr, start.line.text);
+      return 2;
+    case Action::Run:
+      break;
+  }
+  if (!start.sandbox.isEmpty()) {
+    PrintLine(stderr, start.sandbox);
+    QMessageBox::critical(nullptr, QStringLiteral("Quillmere"), start.sandbox);
+    return 1;
+  }
+  quillmere::qt::AddTabLabelFont();
+
+  quillmere::qt::QtProgram program({}, start.line.collection);
   if (!program.Start()) return 1;
+  if (!start.line.collectionProblem.isEmpty()) {
+    // Said once, at start-up; the program goes on with an empty list.
+    PrintLine(stderr, start.line.collectionProblem);
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quillmere"),
+                                start.line.collectionProblem, QMessageBox::Ok, &program.Window());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  }
   return QApplication::exec();
 }

@@ -24,7 +24,9 @@ void frmMain::Form_Load() {
   state_.ActiveTab = 0;
   state_.Tab(0).Activated = true;
   state_.AppFolder = s_.session.ProgramFolder();
-  state_.TemplatesRoot = s_.session.ProgramFolder() + kPathSeparator + "Templates";
+  const std::string chosen = s_.session.ChosenCollection();
+  state_.TemplatesRoot =
+      chosen.empty() ? s_.session.ProgramFolder() + kPathSeparator + "Templates" : chosen;
   c_.ieCategory.Navigate2(PagePath());
   c_.Form.SetWidth(10800);
   c_.Form.SetHeight(7000);

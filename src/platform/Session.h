@@ -13,6 +13,9 @@ class Session {
   virtual ~Session() = default;
   // The folder that holds the program's executable, as the platform reports it.
   virtual std::string ProgramFolder() = 0;
+  // The template collection the user chose for this run, or empty for the one in the program's
+  // folder. The folder is only read, like the program's own.
+  virtual std::string ChosenCollection() { return {}; }
   // Lets the window process the events that are pending, repainting included.
   virtual void DoEvents() = 0;
   virtual void ShowMessage(const std::string& text) = 0;

@@ -41,6 +41,15 @@ TEST(FormLoad, RecordsTheFoldersAndRequestsThePage) {
   }
 }
 
+TEST(FormLoad, AChosenCollectionIsTheTemplatesRootAndThePageStaysTheProgramsOwn) {
+  FakeProgram program;
+  program.session.chosenCollection = "/srv/office/範本";
+  program.form.Form_Load();
+  EXPECT_EQ(program.state().AppFolder, "/opt/kit");
+  EXPECT_EQ(program.state().TemplatesRoot, "/srv/office/範本");
+  EXPECT_EQ(program.ieCategory.navigations, std::vector<std::string>{"/opt/kit/left.htm"});
+}
+
 TEST(FormLoad, SetsTheOuterSizeAndLaysTheWindowOut) {
   FakeProgram program;
   program.form.Form_Load();

@@ -211,12 +211,14 @@ class FakeShell : public platform::Shell {
 class FakeSession : public platform::Session {
  public:
   std::string programFolder = "/opt/kit";
+  std::string chosenCollection;
   std::function<void()> onDoEvents;
   int doEvents = 0;
   std::vector<std::string> messages;
   bool ended = false;
 
   std::string ProgramFolder() override { return programFolder; }
+  std::string ChosenCollection() override { return chosenCollection; }
   void DoEvents() override;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   // Recorded among the messages as "Run-time error '<number>':\n\n<description>".

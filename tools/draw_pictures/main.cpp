@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -261,11 +262,14 @@ QPainterPath foldFlap(const QRectF& r, qreal fold) {
   return p;
 }
 
-QImage quill32() {
-  QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+// The window icon drawn for a 32 x 32 grid and painted at `size` pixels: the
+// desktop's icon sizes from 22 up, and twice the size for HiDPI screens.
+QImage quillIcon(int size) {
+  QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
+  if (size != 32) p.scale(size / 32.0, size / 32.0);
 
   // The page, on whole pixels so its edges stay sharp.
   const QRectF page(2.5, 7.5, 19, 23);
@@ -281,7 +285,7 @@ QImage quill32() {
   // The quill across it.
   const QTransform t = quillTransform(QPointF(5.0, 29.0), -48);
   const Quill q = makeQuill(35, 6.2, false);
-  p.setTransform(t);
+  p.setTransform(t, true);
   p.setPen(QPen(QColor(kQuillDark), 1.1));
   QLinearGradient g(0, -6, 0, 5);
   g.setColorAt(0, QColor(kQuillLight));
@@ -302,6 +306,99 @@ QImage quill32() {
   nib.closeSubpath();
   p.drawPath(nib);
   return img;
+}
+
+// --- The window icon as SVG ------------------------------------------------
+
+// SVG path data of a painter path, in the coordinates `t` maps it to.
+QString svgPath(const QPainterPath& path, const QTransform& t = QTransform()) {
+  const QPainterPath mapped = t.map(path);
+  QString d;
+  const auto num = [](qreal v) { return QString::number(v, 'f', 3); };
+  for (int i = 0; i < mapped.elementCount(); ++i) {
+    const QPainterPath::Element e = mapped.elementAt(i);
+    const QString xy = num(e.x) + QLatin1Char(',') + num(e.y);
+    switch (e.type) {
+      case QPainterPath::MoveToElement:
+        d += QStringLiteral("M") + xy + QLatin1Char(' ');
+        break;
+      case QPainterPath::LineToElement:
+        d += QStringLiteral("L") + xy + QLatin1Char(' ');
+        break;
+      case QPainterPath::CurveToElement:
+        d += QStringLiteral("C") + xy + QLatin1Char(' ');
+        break;
+      case QPainterPath::CurveToDataElement:
+        d += xy + QLatin1Char(' ');
+        break;
+    }
+  }
+  return d.trimmed();
+}
+
+QString svgColour(QRgb rgb) {
+  return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
+
+// The same drawing as quillIcon, on the same 32 x 32 grid, as SVG.
+QString quillSvg() {
+  const QRectF page(2.5, 7.5, 19, 23);
+  const QTransform t = quillTransform(QPointF(5.0, 29.0), -48);
+  const Quill q = makeQuill(35, 6.2, false);
+  QPainterPath nib;
+  nib.moveTo(-0.6, 0);
+  nib.lineTo(3.2, -1.1);
+  nib.lineTo(3.2, 1.1);
+  nib.closeSubpath();
+  // The vane's gradient runs across the quill, in the quill's own coordinates.
+  const QPointF g0 = t.map(QPointF(0, -6)), g1 = t.map(QPointF(0, 5));
+  const auto num = [](qreal v) { return QString::number(v, 'f', 3); };
+  QString lines;
+  for (int y : {14, 17, 20, 23, 26}) {
+    lines += QStringLiteral("  <rect x=\"5\" y=\"%1\" width=\"%2\" height=\"1\" fill=\"%3\"/>\n")
+                 .arg(y)
+                 .arg(y == 26 ? 8 : 12)
+                 .arg(svgColour(kPageLine));
+  }
+  return QStringLiteral(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<!-- Quillmere's icon: a quill laid across a written page. Drawn by "
+             "tools/draw_pictures. -->\n"
+             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
+             "viewBox=\"0 0 32 32\">\n"
+             "  <defs>\n"
+             "    <linearGradient id=\"vane\" gradientUnits=\"userSpaceOnUse\" x1=\"%1\" "
+             "y1=\"%2\" x2=\"%3\" y2=\"%4\">\n"
+             "      <stop offset=\"0\" stop-color=\"%5\"/>\n"
+             "      <stop offset=\"0.55\" stop-color=\"%6\"/>\n"
+             "      <stop offset=\"1\" stop-color=\"#2d63b3\"/>\n"
+             "    </linearGradient>\n"
+             "  </defs>\n"
+             "  <path d=\"%7\" fill=\"#ffffff\" stroke=\"#4b5563\" stroke-width=\"1\"/>\n"
+             "  <path d=\"%8\" fill=\"%9\" stroke=\"#4b5563\" stroke-width=\"1\"/>\n")
+             .arg(num(g0.x()), num(g0.y()), num(g1.x()), num(g1.y()), svgColour(kQuillLight),
+                  svgColour(kQuill), svgPath(foldedPage(page, 5)), svgPath(foldFlap(page, 5)),
+                  svgColour(kFold)) +
+         lines +
+         QStringLiteral(
+             "  <path d=\"%1\" fill=\"url(#vane)\" stroke=\"%2\" stroke-width=\"1.1\"/>\n"
+             "  <path d=\"%3\" fill=\"#f4f8ff\"/>\n"
+             "  <path d=\"%4\" fill=\"#6b5236\"/>\n"
+             "  <path d=\"%5\" fill=\"%6\"/>\n"
+             "</svg>\n")
+             .arg(svgPath(q.vane, t), svgColour(kQuillDark), svgPath(q.shaft, t),
+                  svgPath(q.barrel, t), svgPath(nib, t), svgColour(kInk));
+}
+
+bool saveText(const QString& text, const QDir& dir, const char* name) {
+  const QString path = dir.filePath(QString::fromLatin1(name));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0) {
+    std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("wrote %s\n", qPrintable(path));
+  return true;
 }
 
 // --- Banner ---------------------------------------------------------------
@@ -334,11 +431,13 @@ QFont bannerFont(int pixelSize, bool bold) {
   return f;
 }
 
-QImage banner() {
-  QImage img(kBannerW, kBannerH, QImage::Format_ARGB32_Premultiplied);
+// The banner, drawn for its 528 x 65 grid and painted `scale` times as large.
+QImage banner(int scale) {
+  QImage img(kBannerW * scale, kBannerH * scale, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
+  if (scale != 1) p.scale(scale, scale);
   paintBannerBackground(p, kBannerW);
 
   p.setClipRect(QRect(0, 0, kBannerDecorLimit, kBannerH));
@@ -374,7 +473,7 @@ QImage banner() {
   {
     const Quill q = makeQuill(60, 10.5, true);
     p.save();
-    p.setTransform(quillTransform(QPointF(16, 57), -52));
+    p.setTransform(quillTransform(QPointF(16, 57), -52), true);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 50));
     p.translate(1.5, 1.5);
@@ -438,18 +537,20 @@ QImage banner() {
 
 // True when every column from kBannerDecorLimit on equals the last one, so
 // the filler can repeat that column without a visible join.
-bool bannerEdgeIsPlain(const QImage& bannerImg) {
-  for (int y = 0; y < kBannerH; ++y)
-    for (int x = kBannerDecorLimit; x < kBannerW; ++x)
-      if (bannerImg.pixel(x, y) != bannerImg.pixel(kBannerW - 1, y)) return false;
+bool bannerEdgeIsPlain(const QImage& bannerImg, int scale) {
+  const int w = bannerImg.width();
+  for (int y = 0; y < bannerImg.height(); ++y)
+    for (int x = kBannerDecorLimit * scale; x < w; ++x)
+      if (bannerImg.pixel(x, y) != bannerImg.pixel(w - 1, y)) return false;
   return true;
 }
 
 // The filler is the banner's own right-hand column, repeated.
-QImage bannerFiller(const QImage& bannerImg) {
-  QImage img(kFillerW, kBannerH, QImage::Format_ARGB32);
-  for (int y = 0; y < kBannerH; ++y)
-    for (int x = 0; x < kFillerW; ++x) img.setPixel(x, y, bannerImg.pixel(kBannerW - 1, y));
+QImage bannerFiller(const QImage& bannerImg, int scale) {
+  QImage img(kFillerW * scale, bannerImg.height(), QImage::Format_ARGB32);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      img.setPixel(x, y, bannerImg.pixel(bannerImg.width() - 1, y));
   return img;
 }
 
@@ -682,11 +783,13 @@ void paintPageContent(QPainter& p, Glyph glyph, const QRectF& area, const AppCol
   p.restore();
 }
 
-QImage templateIcon(Glyph glyph, const AppColours& app) {
-  QImage img(102, 102, QImage::Format_ARGB32_Premultiplied);
+// A default template icon, drawn for 102 x 102 and painted `scale` times as large.
+QImage templateIcon(Glyph glyph, const AppColours& app, int scale) {
+  QImage img(102 * scale, 102 * scale, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
+  if (scale != 1) p.scale(scale, scale);
 
   const QRectF page(14.5, 4.5, 64, 88);
   const qreal fold = 16;
@@ -859,7 +962,7 @@ bool writePreviews(const QDir& pictures, const QDir& out) {
   return ok;
 }
 
-bool save(const QImage& img, const QDir& dir, const char* name) {
+bool save(const QImage& img, const QDir& dir, const QByteArray& name) {
   const QString path = dir.filePath(QString::fromLatin1(name));
   if (!img.save(path, "PNG")) {
     std::fprintf(stderr, "could not write %s\n", qPrintable(path));
@@ -894,29 +997,48 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const QImage bannerImg = banner();
-  if (!bannerEdgeIsPlain(bannerImg)) {
-    std::fprintf(stderr, "banner: drawing reaches into the part that meets the filler\n");
-    return 1;
-  }
   bool ok = true;
-  ok = save(bannerImg, out, "banner.png") && ok;
-  ok = save(bannerFiller(bannerImg), out, "banner_filler.png") && ok;
+  // Every picture at its own size and, as NAME@2x.png, at twice the size for screens with a
+  // device pixel ratio of 2.
+  for (int scale : {1, 2}) {
+    const auto name = [scale](const char* base) {
+      return QByteArray(base) + (scale == 1 ? ".png" : "@2x.png");
+    };
+    const QImage bannerImg = banner(scale);
+    if (!bannerEdgeIsPlain(bannerImg, scale)) {
+      std::fprintf(stderr, "banner: drawing reaches into the part that meets the filler\n");
+      return 1;
+    }
+    ok = save(bannerImg, out, name("banner")) && ok;
+    ok = save(bannerFiller(bannerImg, scale), out, name("banner_filler")) && ok;
+    // The tab glyphs are pixel art: at twice the size each pixel becomes a sharp 2 x 2 block.
+    const auto glyph = [scale](const QImage& grid) {
+      return scale == 1
+                 ? grid
+                 : grid.scaled(grid.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    };
+    ok = save(glyph(tabWord()), out, name("tab_word")) && ok;
+    ok = save(glyph(tabExcel()), out, name("tab_excel")) && ok;
+    ok = save(glyph(tabPowerPoint()), out, name("tab_powerpoint")) && ok;
+    ok = save(glyph(tabAccess()), out, name("tab_access")) && ok;
+    ok = save(glyph(tabPublisher()), out, name("tab_publisher")) && ok;
+    ok = save(glyph(tabOutlookToday()), out, name("tab_outlook_today")) && ok;
+    ok = save(glyph(tabTheWeb()), out, name("tab_the_web")) && ok;
+    ok = save(templateIcon(Glyph::Word, kWord, scale), out, name("icnWord")) && ok;
+    ok = save(templateIcon(Glyph::Excel, kExcel, scale), out, name("icnExcel")) && ok;
+    ok = save(templateIcon(Glyph::PowerPoint, kPowerPoint, scale), out, name("icnPPT")) && ok;
+    ok = save(templateIcon(Glyph::Access, kAccess, scale), out, name("icnAccess")) && ok;
+    ok = save(templateIcon(Glyph::Publisher, kPublisher, scale), out, name("icnPublisher")) && ok;
+    ok = save(templateIcon(Glyph::Web, kWeb, scale), out, name("icnWeb")) && ok;
+  }
+  // The window and desktop icon: the pixel grid at 16, painted at every other size the
+  // desktop asks for, and as SVG for any size.
   ok = save(quill16(), out, "quillmere16.png") && ok;
-  ok = save(quill32().convertToFormat(QImage::Format_ARGB32), out, "quillmere32.png") && ok;
-  ok = save(tabWord(), out, "tab_word.png") && ok;
-  ok = save(tabExcel(), out, "tab_excel.png") && ok;
-  ok = save(tabPowerPoint(), out, "tab_powerpoint.png") && ok;
-  ok = save(tabAccess(), out, "tab_access.png") && ok;
-  ok = save(tabPublisher(), out, "tab_publisher.png") && ok;
-  ok = save(tabOutlookToday(), out, "tab_outlook_today.png") && ok;
-  ok = save(tabTheWeb(), out, "tab_the_web.png") && ok;
-  ok = save(templateIcon(Glyph::Word, kWord), out, "icnWord.png") && ok;
-  ok = save(templateIcon(Glyph::Excel, kExcel), out, "icnExcel.png") && ok;
-  ok = save(templateIcon(Glyph::PowerPoint, kPowerPoint), out, "icnPPT.png") && ok;
-  ok = save(templateIcon(Glyph::Access, kAccess), out, "icnAccess.png") && ok;
-  ok = save(templateIcon(Glyph::Publisher, kPublisher), out, "icnPublisher.png") && ok;
-  ok = save(templateIcon(Glyph::Web, kWeb), out, "icnWeb.png") && ok;
+  for (int size : {22, 24, 32, 48, 64, 128, 256}) {
+    const QByteArray file = "quillmere" + QByteArray::number(size) + ".png";
+    ok = save(quillIcon(size).convertToFormat(QImage::Format_ARGB32), out, file) && ok;
+  }
+  ok = saveText(quillSvg(), out, "quillmere.svg") && ok;
 
   if (ok && args.size() == 3) {
     QDir previews(args[2]);

@@ -1,5 +1,6 @@
 #include "platform/qt/Pictures.h"
 
+#include <QGuiApplication>
 #include <memory>
 
 #include "platform/qt/QtPicture.h"
@@ -8,7 +9,19 @@ namespace quillmere::qt {
 
 namespace {
 
-QPixmap Resource(const char* name) { return QPixmap(QStringLiteral(":/pictures/") + name); }
+// A built-in picture at the screens' device pixel ratio: where that is above 1 the picture drawn
+// at twice the size (NAME@2x.png), marked so that it keeps its logical size. At 1 the picture
+// is the one drawn for 1, pixel for pixel.
+QPixmap Resource(const char* name) {
+  const QString path = QStringLiteral(":/pictures/") + QString::fromLatin1(name);
+  if (qGuiApp == nullptr || qGuiApp->devicePixelRatio() <= 1.0) return QPixmap(path);
+  QString twice = path;
+  twice.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
+  QPixmap pixmap(twice);
+  if (pixmap.isNull()) return QPixmap(path);
+  pixmap.setDevicePixelRatio(2.0);
+  return pixmap;
+}
 
 }  // namespace
 
@@ -39,9 +52,11 @@ QPixmap BannerPicture() { return Resource("banner.png"); }
 QPixmap BannerFillerPicture() { return Resource("banner_filler.png"); }
 
 QIcon WindowIcon() {
+  // Every size drawn, so the desktop takes the one that fits without scaling.
   QIcon icon;
-  icon.addPixmap(Resource("quillmere16.png"));
-  icon.addPixmap(Resource("quillmere32.png"));
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/pictures/quillmere%1.png").arg(size), QSize(size, size));
+  }
   return icon;
 }
 

@@ -2,9 +2,9 @@
 
 namespace quillmere::qt {
 
-QtProgram::QtProgram(Options options)
+QtProgram::QtProgram(Options options, QString collection)
     : shell_(options.opener ? QtShell(options.opener) : QtShell()),
-      session_(&window_, options.messages, options.programFolder),
+      session_(&window_, options.messages, options.programFolder, std::move(collection)),
       form_(window_.ProgramControls(), Services{files_, pictures_, shell_, session_}),
       dispatcher_(session_) {
   Wire();

@@ -21,7 +21,8 @@ class QtProgram {
   };
 
   QtProgram() : QtProgram(Options{}) {}
-  explicit QtProgram(Options options);
+  // A chosen collection replaces the Templates in the program's folder.
+  explicit QtProgram(Options options, QString collection = {});
   // The window outlives the program it calls into: its events are cut off first.
   ~QtProgram();
 

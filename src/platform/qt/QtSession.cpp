@@ -1,19 +1,38 @@
 #include "platform/qt/QtSession.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "platform/qt/ErrorWording.h"
 
 namespace quillmere::qt {
 
-QtSession::QtSession(QWidget* owner, MessageSink sink, QString programFolder)
-    : owner_(owner), sink_(std::move(sink)), programFolder_(std::move(programFolder)) {}
+QtSession::QtSession(QWidget* owner, MessageSink sink, QString programFolder, QString collection)
+    : owner_(owner),
+      sink_(std::move(sink)),
+      programFolder_(std::move(programFolder)),
+      collection_(std::move(collection)) {}
+
+QString QtSession::DataFolderOf(const QString& executableFolder) {
+  const auto holdsData = [](const QString& folder) {
+    return QFileInfo::exists(folder + QStringLiteral("/left.htm")) ||
+           QFileInfo(folder + QStringLiteral("/Templates")).isDir();
+  };
+  if (holdsData(executableFolder)) return executableFolder;
+  const QString installed =
+      QDir::cleanPath(executableFolder + QStringLiteral("/" QUILLMERE_DATA_FROM_PROGRAM));
+  return holdsData(installed) ? installed : executableFolder;
+}
 
 std::string QtSession::ProgramFolder() {
   if (!programFolder_.isEmpty()) return programFolder_.toStdString();
-  return QCoreApplication::applicationDirPath().toStdString();
+  return DataFolderOf(QCoreApplication::applicationDirPath()).toStdString();
 }
+
+std::string QtSession::ChosenCollection() { return QFile::encodeName(collection_).toStdString(); }
 
 void QtSession::DoEvents() { QCoreApplication::processEvents(); }
 

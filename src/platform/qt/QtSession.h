@@ -15,10 +15,17 @@ class QtSession : public platform::Session {
   using MessageSink = std::function<void(const QString&)>;
 
   // Messages go to a modal message box over the owner window unless a sink is given; the
-  // program's folder is the executable's unless another is given.
-  explicit QtSession(QWidget* owner, MessageSink sink = {}, QString programFolder = {});
+  // program's folder is the executable's unless another is given. A chosen collection replaces
+  // the one in the program's folder.
+  explicit QtSession(QWidget* owner, MessageSink sink = {}, QString programFolder = {},
+                     QString collection = {});
+
+  // The folder that holds the page and the sample collection: the executable's own when they
+  // lie there (the build tree, a copied folder), else the installed data folder relative to it.
+  static QString DataFolderOf(const QString& executableFolder);
 
   std::string ProgramFolder() override;
+  std::string ChosenCollection() override;
   void DoEvents() override;
   void ShowMessage(const std::string& text) override;
   void ReportError(const RuntimeError& error) override;
@@ -32,6 +39,7 @@ class QtSession : public platform::Session {
   QWidget* owner_;
   MessageSink sink_;
   QString programFolder_;
+  QString collection_;
   bool ended_ = false;
 };
 
