@@ -7,6 +7,8 @@ QtProgram::QtProgram(Options options)
       session_(&window_, options.messages, options.programFolder),
       form_(window_.ProgramControls(), Services{files_, pictures_, shell_, session_}),
       dispatcher_(session_) {
+  shell_.SetReporter(
+      [this](const QString& message) { session_.ShowMessage(message.toStdString()); });
   Wire();
 }
 
