@@ -1,6 +1,10 @@
 #include "platform/qt/MainWindow.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "platform/qt/Pictures.h"
+#include "platform/qt/QtEvents.h"
 
 namespace quillmere::qt {
 
@@ -27,7 +31,7 @@ MainWindow::MainWindow() : imlTopButton(TopButtonPictures()) {
   picMain = new QtPictureBox(this, kBandColour, kWindowText);
   picMain->Move(-120, 0, 7335, 6975);
   fraLeft = Band(picMain, 0, 2040, 100, 4665);
-  picLogo = new QtPictureBox(picMain, kStripColour, kWindowText);
+  picLogo = new QtTabStrip(picMain, kStripColour, kWindowText);
   picLogo->Move(0, 0, 6375, 1455);
   imgLogo = new QtImage(picLogo, BannerPicture(), false);
   imgLogo2 = new QtImage(picLogo, BannerFillerPicture(), true);
@@ -49,10 +53,33 @@ MainWindow::MainWindow() : imlTopButton(TopButtonPictures()) {
                         static_cast<QWidget*>(imgLogo2)}) {
     band->setFocusPolicy(Qt::NoFocus);
   }
-  picLogo->setFocusPolicy(Qt::ClickFocus);
+  // The keyboard goes round the strip, the category page and the template list.
+  lvwTemplate->setAccessibleName(QCoreApplication::translate("MainWindow", "Templates"));
+  ieCategory->setAccessibleName(QCoreApplication::translate("MainWindow", "Categories"));
   setTabOrder(picLogo, ieCategory);
   setTabOrder(ieCategory, lvwTemplate);
   setTabOrder(lvwTemplate, picMain);
+  qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !onKeyDown) return false;
+  // Only the first delivery, to the control with the focus: an unused key travels on to its
+  // parents, and must not be looked at twice.
+  auto* widget = qobject_cast<QWidget*>(watched);
+  QWidget* focus = QApplication::focusWidget();
+  if (widget == nullptr || widget->window() != this || widget != (focus ? focus : this)) {
+    return false;
+  }
+  auto* key = static_cast<QKeyEvent*>(event);
+  int keyCode = KeyCodeOf(key->key());
+  if (keyCode == 0) return false;
+  onKeyDown(keyCode, ShiftOf(key->modifiers()));
+  if (keyCode != 0) return false;
+  picLogo->TabsChanged();
+  return true;
 }
 
 Controls MainWindow::ProgramControls() {
