@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <array>
 
 #include "platform/qt/Pictures.h"
 #include "platform/qt/QtEvents.h"
@@ -80,6 +81,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (keyCode != 0) return false;
   picLogo->TabsChanged();
   return true;
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+  // Tab goes round the strip, the category page and the template list. The page's own parts
+  // come and go with its loads, so the order is kept here rather than in Qt's focus chain; the
+  // page hands the focus on here when Tab leaves its last cell.
+  const std::array<QWidget*, 3> order{picLogo, ieCategory, lvwTemplate};
+  QWidget* focus = QApplication::focusWidget();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (focus != order[i] && (focus == nullptr || !order[i]->isAncestorOf(focus))) continue;
+    const std::size_t to = (i + (next ? 1 : order.size() - 1)) % order.size();
+    order[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+  return QtWindow::focusNextPrevChild(next);
 }
 
 Controls MainWindow::ProgramControls() {

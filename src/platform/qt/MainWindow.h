@@ -42,6 +42,7 @@ class MainWindow : public QtWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 };
 
 }  // namespace quillmere::qt

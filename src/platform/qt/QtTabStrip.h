@@ -13,6 +13,8 @@
 namespace quillmere::qt {
 
 class QtTabStrip : public QtPictureBox {
+  Q_OBJECT
+
  public:
   // A tab as the program last laid it out, its rectangle in twips of the strip.
   struct Tab {

@@ -9,9 +9,11 @@ namespace quillmere::qt {
 
 namespace {
 
-QAccessibleInterface* Factory(const QString&, QObject* object) {
-  if (auto* strip = dynamic_cast<QtTabStrip*>(object)) return new QtTabStripAccessible(strip);
-  return nullptr;
+// Asked for every object that assistive technologies meet, some of them half made or half
+// gone: only the class name is safe to look at first.
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  if (className != QLatin1String(QtTabStrip::staticMetaObject.className())) return nullptr;
+  return new QtTabStripAccessible(static_cast<QtTabStrip*>(object));
 }
 
 }  // namespace

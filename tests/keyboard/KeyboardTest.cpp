@@ -1,0 +1,225 @@
+// The assembled program on the sample collection, used without a mouse: key presses go through
+// the X server (XTest) to the real window, category page and list, as a person's do. Also what a
+// screen reader is given of the window, read through Qt's accessibility interfaces.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <initializer_list>
+
+#include "XKeys.h"
+#include "platform/qt/QtProgram.h"
+
+namespace quillmere::qt {
+namespace {
+
+constexpr int kWait = 20000;
+const QString kFolder = QStringLiteral(QUILLMERE_PROGRAM_FOLDER);
+
+// Runs the window's event loop, as the program runs it, until the condition holds.
+template <typename Condition>
+bool WaitFor(Condition condition, int ms = kWait) {
+  if (condition()) return true;
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (condition()) loop.quit();
+  });
+  poll.start(10);
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+  return condition();
+}
+
+void Pump(int ms) {
+  WaitFor([] { return false; }, ms);
+}
+
+void Key(unsigned long key, std::initializer_list<unsigned long> held = {}) {
+  ASSERT_TRUE(PressKey(key, held)) << "not on an X display";
+}
+
+class KeyboardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QFile::exists(kFolder + "/left.htm")) << kFolder.toStdString();
+    program = std::make_unique<QtProgram>(
+        QtProgram::Options{[this](const QUrl& url) {
+                             opened.push_back(url);
+                             return true;
+                           },
+                           [this](const QString& text) { messages.push_back(text); }, kFolder});
+    ASSERT_TRUE(program->Start());
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    ASSERT_TRUE(WaitFor([&] { return !Listed().isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return Eval("document.getElementById('text1').value") == "item1"; }));
+  }
+  void TearDown() override { EXPECT_TRUE(messages.empty()) << messages.front().toStdString(); }
+
+  MainWindow& Window() { return program->Window(); }
+  int ActiveTab() { return program->Form().State().ActiveTab.Value(); }
+  QStringList Listed() {
+    QStringList captions;
+    for (int i = 0; i < Window().lvwTemplate->count(); ++i) {
+      captions << Window().lvwTemplate->item(i)->text();
+    }
+    return captions;
+  }
+  bool ShowsTemplates(const QStringList& captions) {
+    return WaitFor([&] { return Listed() == captions; });
+  }
+  bool Shows(int tab, const QStringList& captions) {
+    return WaitFor([&] { return ActiveTab() == tab && Listed() == captions; });
+  }
+  QVariant Eval(const QString& script) {
+    QVariant result;
+    bool done = false;
+    Window().ieCategory->page()->runJavaScript(script, [&](const QVariant& value) {
+      result = value;
+      done = true;
+    });
+    EXPECT_TRUE(WaitFor([&] { return done; })) << script.toStdString();
+    return result;
+  }
+  QString FocusedCell() { return Eval("document.activeElement.id").toString(); }
+  bool FocusIn(QWidget* widget) {
+    return WaitFor([&] {
+      QWidget* focus = QApplication::focusWidget();
+      return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+    });
+  }
+  void Screenshot(const QString& name) {
+    Pump(300);
+    Window().grab().save(QStringLiteral(QUILLMERE_SCREENSHOT_FOLDER "/") + name);
+  }
+
+  std::unique_ptr<QtProgram> program;
+  std::vector<QUrl> opened;
+  std::vector<QString> messages;
+};
+
+TEST_F(KeyboardTest, WithoutAMouseSwitchesToExcelChoosesItsSecondCategoryAndOpensATemplate) {
+  // The strip is first in the tab order and has the focus when the window opens.
+  ASSERT_TRUE(FocusIn(Window().picLogo));
+  Screenshot("keyboard-1-strip-focused.png");
+
+  Key(XK_Right);
+  ASSERT_TRUE(Shows(1, {"客戶名單", "行銷活動預算", "銷售業績分析"}));
+  EXPECT_TRUE(Window().picLogo->hasFocus());
+
+  // Into the page: the selected category takes the focus; Down moves to the second.
+  Key(XK_Tab);
+  ASSERT_TRUE(FocusIn(Window().ieCategory));
+  ASSERT_TRUE(WaitFor([&] { return FocusedCell() == "item1"; }));
+  Key(XK_Down);
+  ASSERT_TRUE(WaitFor([&] { return FocusedCell() == "item2"; }));
+  Screenshot("keyboard-2-category-focused.png");
+  Key(XK_Return);
+  ASSERT_TRUE(Shows(1, {"出差旅費報支單", "辦公用品請購單"}));
+  EXPECT_EQ(Eval("document.getElementById('item2').getAttribute('aria-selected')").toString(),
+            "true");
+
+  // Into the list: Space selects the first template, where the focus is; Enter opens it, once.
+  Key(XK_Tab);
+  ASSERT_TRUE(FocusIn(Window().lvwTemplate));
+  Key(XK_space);
+  Key(XK_Return);
+  ASSERT_TRUE(WaitFor([&] { return !opened.empty(); }));
+  Pump(200);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].toLocalFile(), kFolder + "/Templates/Excel/行政管理/出差旅費報支單.xlt");
+  Screenshot("keyboard-3-template-opened.png");
+
+  // And round again to the strip.
+  Key(XK_Tab);
+  EXPECT_TRUE(FocusIn(Window().picLogo));
+}
+
+TEST_F(KeyboardTest, ShortcutsSwitchFromAnywhereAndWrap) {
+  const QStringList word = Listed();
+  const QStringList excel{"客戶名單", "行銷活動預算", "銷售業績分析"};
+  ASSERT_TRUE(FocusIn(Window().picLogo));
+  Key(XK_Left);  // from the first tab round to the last
+  ASSERT_TRUE(WaitFor([&] { return ActiveTab() == 4; }));
+  Key(XK_Home);
+  ASSERT_TRUE(Shows(0, word));
+
+  Window().lvwTemplate->setFocus();
+  Key(XK_Tab, {XK_Control_L});
+  ASSERT_TRUE(Shows(1, excel));
+  Key(XK_Tab, {XK_Control_L, XK_Shift_L});
+  ASSERT_TRUE(Shows(0, word));
+  Key(XK_Page_Up, {XK_Control_L});
+  ASSERT_TRUE(WaitFor([&] { return ActiveTab() == 4; }));
+  Key(XK_Page_Down, {XK_Control_L});
+  ASSERT_TRUE(Shows(0, word));
+  EXPECT_TRUE(Window().lvwTemplate->hasFocus()) << "the shortcut leaves the focus where it was";
+
+  // From inside the page, too.
+  Key(XK_Tab, {XK_Shift_L});
+  ASSERT_TRUE(FocusIn(Window().ieCategory));
+  Key(XK_2, {XK_Alt_L});
+  ASSERT_TRUE(Shows(1, excel));
+  Key(XK_5, {XK_Alt_L});
+  ASSERT_TRUE(WaitFor([&] { return ActiveTab() == 4; }));
+  // The focus stays in the page, on the new table.
+  EXPECT_TRUE(WaitFor([&] { return FocusedCell() == "item1"; }));
+}
+
+TEST_F(KeyboardTest, APageScriptCannotChooseACategory) {
+  const QStringList word = Listed();
+  Eval(
+      "var c = document.getElementById('item3'); c.focus();"
+      "c.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true}));"
+      "c.dispatchEvent(new KeyboardEvent('keydown', {key: ' ', bubbles: true}));"
+      "c.click();");
+  Pump(500);
+  EXPECT_EQ(Listed(), word);
+  // The user's own Enter on the same cell does choose it.
+  Window().ieCategory->setFocus();
+  ASSERT_TRUE(FocusIn(Window().ieCategory));
+  Eval("document.getElementById('item3').focus()");
+  Key(XK_Return);
+  EXPECT_TRUE(WaitFor([&] { return Listed() != word && !Listed().isEmpty(); }));
+}
+
+TEST_F(KeyboardTest, EveryShortcutOfTheWebOpensItsWebAddress) {
+  Key(XK_5, {XK_Alt_L});
+  ASSERT_TRUE(WaitFor([&] { return ActiveTab() == 4 && !Listed().isEmpty(); }));
+  QtListView& list = *Window().lvwTemplate;
+  for (const char* cell : {"item1", "item2", "item3"}) {
+    const QStringList before = Listed();
+    const QVariantList box =
+        Eval(QStringLiteral("var r = document.getElementById('%1').getBoundingClientRect();"
+                            "[r.left + r.width / 2, r.top + r.height / 2]")
+                 .arg(cell))
+            .toList();
+    ASSERT_EQ(box.size(), 2);
+    QTest::mouseClick(Window().ieCategory->focusProxy(), Qt::LeftButton, {},
+                      QPoint(box[0].toInt(), box[1].toInt()));
+    ASSERT_TRUE(
+        WaitFor([&] { return Eval("document.getElementById('text1').value").toString() == cell; }));
+    Pump(300);
+    for (int i = 0; i < list.count(); ++i) {
+      QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                        list.visualItemRect(list.item(i)).center());
+    }
+  }
+  QStringList addresses;
+  for (const QUrl& url : opened) addresses << url.toString();
+  EXPECT_EQ(addresses, (QStringList{"https://support.rivora.example/zh-tw/",
+                                    "https://templates.rivora.example/zh-tw/",
+                                    "https://www.cwa.gov.tw/", "https://www.cna.com.tw/",
+                                    "https://data.gov.tw/", "https://www.ey.gov.tw/",
+                                    "https://www.flickr.com/", "https://photos.google.com/"}));
+}
+
+}  // namespace
+}  // namespace quillmere::qt
