@@ -221,5 +221,118 @@ TEST_F(KeyboardTest, EveryShortcutOfTheWebOpensItsWebAddress) {
                                     "https://www.flickr.com/", "https://photos.google.com/"}));
 }
 
+// The accessible tree as a screen reader is given it: role, name and the states that matter,
+// one line per node, indented by depth.
+QString Role(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::PageTabList:
+      return "page-tab-list";
+    case QAccessible::PageTab:
+      return "page-tab";
+    case QAccessible::List:
+      return "list";
+    case QAccessible::ListItem:
+      return "list-item";
+    case QAccessible::Window:
+      return "window";
+    case QAccessible::Client:
+      return "client";
+    case QAccessible::WebDocument:
+      return "document";
+    case QAccessible::Grouping:
+      return "grouping";
+    case QAccessible::StaticText:
+      return "text";
+    case QAccessible::ComboBox:
+      return "list-box";
+    default:
+      return QString("role-%1").arg(role, 0, 16);
+  }
+}
+
+void Dump(QAccessibleInterface* node, int depth, QStringList& lines) {
+  if (node == nullptr || !node->isValid() || depth > 14) return;
+  const QAccessible::State state = node->state();
+  QStringList flags;
+  if (state.focusable) flags << "focusable";
+  if (state.focused) flags << "focused";
+  if (state.selectable) flags << "selectable";
+  if (state.selected) flags << "selected";
+  if (state.invisible) flags << "invisible";
+  if (auto* actions = node->actionInterface()) flags << actions->actionNames();
+  const QString name = node->text(QAccessible::Name);
+  lines << QString(depth * 2, ' ') + Role(node->role()) +
+               (name.isEmpty() ? QString() : " \"" + name + "\"") +
+               (flags.isEmpty() ? QString() : " [" + flags.join(", ") + "]");
+  for (int i = 0; i < node->childCount(); ++i) Dump(node->child(i), depth + 1, lines);
+}
+
+QStringList Tree(QWidget* window) {
+  QStringList lines;
+  Dump(QAccessible::queryAccessibleInterface(window), 0, lines);
+  return lines;
+}
+
+// Finds the first node below root with this role and name.
+QAccessibleInterface* Find(QAccessibleInterface* root, QAccessible::Role role,
+                           const QString& name) {
+  if (root == nullptr || !root->isValid()) return nullptr;
+  if (root->role() == role && (name.isEmpty() || root->text(QAccessible::Name) == name)) {
+    return root;
+  }
+  for (int i = 0; i < root->childCount(); ++i) {
+    if (auto* found = Find(root->child(i), role, name)) return found;
+  }
+  return nullptr;
+}
+
+TEST_F(KeyboardTest, AScreenReaderSeesTheTabsTheListAndTheCategories) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&Window());
+  // The page's tree arrives from the renderer a little after the page has changed. QtWebEngine
+  // gives an ARIA list box Qt's combo-box role (Qt has no list-box role of its own).
+  QAccessibleInterface* categories = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    categories = Find(window, QAccessible::ComboBox, "類別");
+    return categories != nullptr && categories->childCount() == 7;
+  })) << Tree(&Window()).join('\n').toStdString();
+
+  QAccessibleInterface* strip = Find(window, QAccessible::PageTabList, "Applications");
+  ASSERT_NE(strip, nullptr);
+  QStringList tabs;
+  for (int i = 0; i < strip->childCount(); ++i) {
+    QAccessibleInterface* tab = strip->child(i);
+    EXPECT_EQ(tab->role(), QAccessible::PageTab);
+    EXPECT_EQ(tab->state().selected, i == 0) << i;
+    EXPECT_EQ(tab->parent(), strip);
+    EXPECT_EQ(strip->indexOfChild(tab), i);
+    tabs << tab->text(QAccessible::Name);
+  }
+  EXPECT_EQ(tabs, (QStringList{"Word", "Excel", "PowerPoint", "Access", "The Web"}));
+
+  QAccessibleInterface* list = Find(window, QAccessible::List, "Templates");
+  ASSERT_NE(list, nullptr);
+  QStringList items;
+  for (int i = 0; i < list->childCount(); ++i) items << list->child(i)->text(QAccessible::Name);
+  EXPECT_EQ(items, Listed());
+
+  for (int i = 0; i < categories->childCount(); ++i) {
+    QAccessibleInterface* option = categories->child(i);
+    EXPECT_EQ(option->role(), QAccessible::ListItem) << i;
+    EXPECT_TRUE(option->state().focusable) << i;
+    EXPECT_EQ(option->state().selected, i == 0) << i;
+  }
+  EXPECT_EQ(categories->child(4)->text(QAccessible::Name), "傳真與備忘錄");
+
+  const QStringList tree = Tree(&Window());
+  QFile out(QStringLiteral(QUILLMERE_SCREENSHOT_FOLDER "/accessible-tree.txt"));
+  if (out.open(QIODevice::WriteOnly)) out.write(tree.join('\n').toUtf8() + '\n');
+
+  // The press action switches application, as a press on the tab does.
+  strip->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_TRUE(WaitFor([&] { return ActiveTab() == 1 && Listed().size() == 3; }));
+  EXPECT_TRUE(strip->child(1)->state().selected);
+  EXPECT_FALSE(strip->child(0)->state().selected);
+}
+
 }  // namespace
 }  // namespace quillmere::qt
