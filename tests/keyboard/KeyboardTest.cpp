@@ -51,6 +51,7 @@ class KeyboardTest : public ::testing::Test {
     ASSERT_TRUE(QFile::exists(kFolder + "/left.htm")) << kFolder.toStdString();
     program = std::make_unique<QtProgram>(
         QtProgram::Options{[this](const QUrl& url) {
+                             if (!desktopOpens) return false;
                              opened.push_back(url);
                              return true;
                            },
@@ -101,6 +102,8 @@ class KeyboardTest : public ::testing::Test {
   }
 
   std::unique_ptr<QtProgram> program;
+  // The stand-in for the desktop's opener: whether it can open what it is given.
+  bool desktopOpens = true;
   std::vector<QUrl> opened;
   std::vector<QString> messages;
 };
@@ -142,10 +145,42 @@ TEST_F(KeyboardTest, WithoutAMouseSwitchesToExcelChoosesItsSecondCategoryAndOpen
   EXPECT_TRUE(FocusIn(Window().picLogo));
 }
 
+TEST_F(KeyboardTest, ADesktopThatCannotOpenATemplateIsReportedAndTheProgramGoesOn) {
+  desktopOpens = false;
+  QtListView& list = *Window().lvwTemplate;
+  const QStringList word = Listed();
+  list.setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(FocusIn(&list));
+  Key(XK_space);
+  Key(XK_Return);
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].contains(list.item(0)->text() + ".dot") &&
+              messages[0].contains("Word template") && messages[0].contains("office suite"))
+      << messages[0].toStdString();
+  messages.clear();
+  EXPECT_EQ(ActiveTab(), 0);
+  EXPECT_EQ(Listed(), word);
+  // The program goes on: the same template opens once the desktop can open it.
+  desktopOpens = true;
+  Key(XK_Return);
+  ASSERT_TRUE(WaitFor([&] { return opened.size() == 1; }));
+  EXPECT_TRUE(opened[0].toLocalFile().endsWith(list.item(0)->text() + ".dot"));
+}
+
 TEST_F(KeyboardTest, ShortcutsSwitchFromAnywhereAndWrap) {
   const QStringList word = Listed();
   const QStringList excel{"客戶名單", "行銷活動預算", "銷售業績分析"};
   ASSERT_TRUE(FocusIn(Window().picLogo));
+  // The focused tab is marked; the mark goes with the focus.
+  const QRect wordTab = Window().picLogo->PixelRect(0);
+  const QImage marked = Window().picLogo->grab(wordTab).toImage();
+  Window().lvwTemplate->setFocus();
+  Pump(100);
+  EXPECT_NE(Window().picLogo->grab(wordTab).toImage(), marked);
+  Window().picLogo->setFocus();
+  Pump(100);
+  EXPECT_EQ(Window().picLogo->grab(wordTab).toImage(), marked);
   Key(XK_Left);  // from the first tab round to the last
   ASSERT_TRUE(WaitFor([&] { return ActiveTab() == 4; }));
   Key(XK_Home);
@@ -293,7 +328,8 @@ TEST_F(KeyboardTest, AScreenReaderSeesTheTabsTheListAndTheCategories) {
   QAccessibleInterface* categories = nullptr;
   ASSERT_TRUE(WaitFor([&] {
     categories = Find(window, QAccessible::ComboBox, "類別");
-    return categories != nullptr && categories->childCount() == 7;
+    return categories != nullptr && categories->childCount() == 7 &&
+           categories->child(0)->state().selected;
   })) << Tree(&Window()).join('\n').toStdString();
 
   QAccessibleInterface* strip = Find(window, QAccessible::PageTabList, "Applications");
