@@ -101,7 +101,7 @@ TEST_F(ShellTest, AStandInOpenerThatFailsIsReportedWithTheKindAndWhatToInstall) 
   EXPECT_LE(Open(failing, Write("報價單.dot", "dot")), 32);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains("報價單.dot")) << messages[0].toStdString();
-  EXPECT_TRUE(messages[0].contains("Word template (.dot)")) << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains("Word template, .dot")) << messages[0].toStdString();
   EXPECT_TRUE(messages[0].contains("office suite")) << messages[0].toStdString();
 
   messages.clear();
@@ -167,7 +167,7 @@ TEST_F(DesktopOpenerTest, AFailingOpenerOrNoAssociationIsReported) {
     const char* says;
     bool opened;
   } const cases[] = {
-      {"opener fails", {StandIn("fails", 4), {}}, "Excel spreadsheet (.xlt)", true},
+      {"opener fails", {StandIn("fails", 4), {}}, "Excel spreadsheet, .xlt", true},
       {"no association", {StandIn("unused", 0), NothingAssociated()}, "office suite", false},
       {"file gone", {StandIn("gone", 2), {}}, "no longer there", true},
       {"no opener", {Path("no-such-opener"), {}}, "xdg-utils", false},

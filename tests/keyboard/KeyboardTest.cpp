@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -166,6 +167,36 @@ TEST_F(KeyboardTest, ADesktopThatCannotOpenATemplateIsReportedAndTheProgramGoesO
   Key(XK_Return);
   ASSERT_TRUE(WaitFor([&] { return opened.size() == 1; }));
   EXPECT_TRUE(opened[0].toLocalFile().endsWith(list.item(0)->text() + ".dot"));
+}
+
+// The same, with the message box a person sees rather than a recording of its text.
+TEST(KeyboardMessage, TheMessageBoxNamesTheFileAndClosesWithEnter) {
+  QtProgram program(QtProgram::Options{[](const QUrl&) { return false; }, {}, kFolder});
+  ASSERT_TRUE(program.Start());
+  program.Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Window()));
+  QtListView& list = *program.Window().lvwTemplate;
+  ASSERT_TRUE(WaitFor([&] { return list.count() > 0; }));
+  list.setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(WaitFor([&] { return list.hasFocus(); }));
+  ASSERT_TRUE(PressKey(XK_space));
+  QString shown;
+  // The box is modal: it is read, pictured and closed from inside its own loop.
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || !shown.isEmpty()) return;
+    shown = box->text();
+    box->grab().save(QStringLiteral(QUILLMERE_SCREENSHOT_FOLDER "/message-no-application.png"));
+    PressKey(XK_Return);
+  });
+  look.start(50);
+  ASSERT_TRUE(PressKey(XK_Return));
+  ASSERT_TRUE(
+      WaitFor([&] { return !shown.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(shown.contains(list.item(0)->text() + ".dot")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("LibreOffice")) << shown.toStdString();
+  EXPECT_EQ(program.Form().State().ActiveTab, 0);
 }
 
 TEST_F(KeyboardTest, ShortcutsSwitchFromAnywhereAndWrap) {

@@ -139,7 +139,7 @@ std::intptr_t QtShell::ShellExecute(platform::WindowHandle, const std::string& o
   QByteArray argument = QByteArray::fromStdString(onDisk);
   QString mimeType = KindOf(file).name();
   QString kind = KindOf(file).comment();
-  if (!Extension(file).isEmpty()) kind += QStringLiteral(" (.%1)").arg(Extension(file).toLower());
+  if (!Extension(file).isEmpty()) kind += QStringLiteral(", .%1").arg(Extension(file).toLower());
   QString install = IsOfficeFile(Extension(file))
                         ? Tr("an office suite that opens Microsoft Office files, such as "
                              "LibreOffice")
@@ -173,12 +173,12 @@ std::intptr_t QtShell::ShellExecute(platform::WindowHandle, const std::string& o
     }
     argument = target.toEncoded();
     mimeType = QStringLiteral("x-scheme-handler/") + target.scheme();
-    kind = Tr("web addresses (%1)").arg(target.scheme());
+    kind = Tr("a web address, %1").arg(target.toDisplayString());
     install = Tr("a web browser");
   }
 #endif
   const QString noApplication =
-      Tr("\u201c%1\u201d could not be opened: no application on this computer opens %2.\n\n"
+      Tr("\u201c%1\u201d (%2) could not be opened: no application on this computer opens it.\n\n"
          "Install %3, then try again.")
           .arg(name, kind, install);
 
