@@ -69,6 +69,12 @@ class frmMain {
 
   // The tab strip.
   void picLogo_MouseDown(int Button, int Shift, float X, float Y);
+  // The keyboard: the focused strip's keys, and the keys of the whole window, which come here
+  // before the control with the focus sees them. A key taken is set to 0.
+  void picLogo_KeyDown(int& KeyCode, int Shift);
+  void Form_KeyDown(int& KeyCode, int Shift);
+  // Makes a tab the active one and shows its application, as a press on the tab does.
+  void ActivateTab(Int16 index);
 
   // The template list.
   void ShowCategory(const std::string& FolderName);

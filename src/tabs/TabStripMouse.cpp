@@ -14,14 +14,7 @@ void frmMain::picLogo_MouseDown(int Button, int, float X, float Y) {
     const auto x2 = static_cast<float>(tab.X2.Value());
     const auto y1 = static_cast<float>(tab.Y1.Value());
     const auto y2 = static_cast<float>(tab.Y2.Value());
-    if (x1 <= X && X <= x2 && y1 <= Y && Y <= y2) {
-      state_.ActiveRecord().Activated = false;
-      state_.ActiveTab = i;
-      state_.Tab(i).Activated = true;
-      // A press is the user trying again: a page given up on earlier gets its reloads back.
-      pageRecoveries_ = 0;
-      ShowApplication();
-    }
+    if (x1 <= X && X <= x2 && y1 <= Y && Y <= y2) ActivateTab(i);
   }
 }
 

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
@@ -217,6 +219,25 @@ TEST_F(TemplateClicks, EnterOpensTheSelectedItemOnRelease) {
   form.ShowCategory("電子報");
   QTest::keyClick(&list, Qt::Key_Return);
   EXPECT_EQ(fakes.shell.calls.size(), 3u);
+}
+
+TEST_F(TemplateClicks, HoldingEnterOpensOnce) {
+  list.setFocus();
+  list.setCurrentRow(1);
+  // A held key, as the X server reports it: the press, then a repeated release and press for
+  // every repeat, then the real release.
+  const auto send = [this](QEvent::Type type, bool repeated) {
+    QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
+    QApplication::sendEvent(&list, &key);
+  };
+  send(QEvent::KeyPress, false);
+  for (int i = 0; i < 5; ++i) {
+    send(QEvent::KeyRelease, true);
+    send(QEvent::KeyPress, true);
+  }
+  EXPECT_TRUE(fakes.shell.calls.empty()) << "not while the key is held";
+  send(QEvent::KeyRelease, false);
+  EXPECT_EQ(Opened(), std::vector<std::string>{PathOf("quote \"it\" 'x'.dot")});
 }
 
 TEST_F(TemplateClicks, ANameThatIsNotUtf8ComesBackWhole) {

@@ -1,6 +1,11 @@
 #include "platform/qt/MainWindow.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <array>
+
 #include "platform/qt/Pictures.h"
+#include "platform/qt/QtEvents.h"
 
 namespace quillmere::qt {
 
@@ -27,7 +32,7 @@ MainWindow::MainWindow() : imlTopButton(TopButtonPictures()) {
   picMain = new QtPictureBox(this, kBandColour, kWindowText);
   picMain->Move(-120, 0, 7335, 6975);
   fraLeft = Band(picMain, 0, 2040, 100, 4665);
-  picLogo = new QtPictureBox(picMain, kStripColour, kWindowText);
+  picLogo = new QtTabStrip(picMain, kStripColour, kWindowText);
   picLogo->Move(0, 0, 6375, 1455);
   imgLogo = new QtImage(picLogo, BannerPicture(), false);
   imgLogo2 = new QtImage(picLogo, BannerFillerPicture(), true);
@@ -49,10 +54,48 @@ MainWindow::MainWindow() : imlTopButton(TopButtonPictures()) {
                         static_cast<QWidget*>(imgLogo2)}) {
     band->setFocusPolicy(Qt::NoFocus);
   }
-  picLogo->setFocusPolicy(Qt::ClickFocus);
+  // The keyboard goes round the strip, the category page and the template list.
+  lvwTemplate->setAccessibleName(QCoreApplication::translate("MainWindow", "Templates"));
+  ieCategory->setAccessibleName(QCoreApplication::translate("MainWindow", "Categories"));
   setTabOrder(picLogo, ieCategory);
   setTabOrder(ieCategory, lvwTemplate);
   setTabOrder(lvwTemplate, picMain);
+  qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !onKeyDown) return false;
+  // Only the first delivery, to the control with the focus: an unused key travels on to its
+  // parents, and must not be looked at twice.
+  auto* widget = qobject_cast<QWidget*>(watched);
+  QWidget* focus = QApplication::focusWidget();
+  if (widget == nullptr || widget->window() != this || widget != (focus ? focus : this)) {
+    return false;
+  }
+  auto* key = static_cast<QKeyEvent*>(event);
+  int keyCode = KeyCodeOf(key->key());
+  if (keyCode == 0) return false;
+  onKeyDown(keyCode, ShiftOf(key->modifiers()));
+  if (keyCode != 0) return false;
+  picLogo->TabsChanged();
+  return true;
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+  // Tab goes round the strip, the category page and the template list. The page's own parts
+  // come and go with its loads, so the order is kept here rather than in Qt's focus chain; the
+  // page hands the focus on here when Tab leaves its last cell.
+  const std::array<QWidget*, 3> order{picLogo, ieCategory, lvwTemplate};
+  QWidget* focus = QApplication::focusWidget();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (focus != order[i] && (focus == nullptr || !order[i]->isAncestorOf(focus))) continue;
+    const std::size_t to = (i + (next ? 1 : order.size() - 1)) % order.size();
+    order[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+  return QtWindow::focusNextPrevChild(next);
 }
 
 Controls MainWindow::ProgramControls() {

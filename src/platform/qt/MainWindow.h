@@ -6,6 +6,7 @@
 #include "platform/qt/QtFrame.h"
 #include "platform/qt/QtListView.h"
 #include "platform/qt/QtPictureBox.h"
+#include "platform/qt/QtTabStrip.h"
 #include "platform/qt/QtTimer.h"
 #include "platform/qt/QtWindow.h"
 #include "platform/qt/web/QtBrowser.h"
@@ -16,13 +17,19 @@ class MainWindow : public QtWindow {
  public:
   MainWindow();
 
+  ~MainWindow() override;
+
   // The controls as the program sees them.
   Controls ProgramControls();
+
+  // A key pressed anywhere in the window, before the control with the focus sees it; a key the
+  // program took comes back as 0 and goes no further.
+  std::function<void(int& keyCode, int shift)> onKeyDown;
 
   // Owned by the window, in creation order within each container.
   QtPictureBox* picMain;
   QtFrame* fraLeft;
-  QtPictureBox* picLogo;
+  QtTabStrip* picLogo;
   QtImage* imgLogo;
   QtImage* imgLogo2;
   QtFrame* fraBottom;
@@ -32,6 +39,10 @@ class MainWindow : public QtWindow {
   QtTimer Timer1{2};
   const platform::ImageList imlTopButton;
   platform::ImageList imlTemplate;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 };
 
 }  // namespace quillmere::qt

@@ -28,6 +28,7 @@ int KeyCodeOf(int qtKey) {
     case Qt::Key_Backspace:
       return 8;
     case Qt::Key_Tab:
+    case Qt::Key_Backtab:  // Shift+Tab: the shift state says so
       return 9;
     case Qt::Key_Shift:
       return 16;

@@ -7,6 +7,8 @@ QtProgram::QtProgram(Options options, QString collection)
       session_(&window_, options.messages, options.programFolder, std::move(collection)),
       form_(window_.ProgramControls(), Services{files_, pictures_, shell_, session_}),
       dispatcher_(session_) {
+  shell_.SetReporter(
+      [this](const QString& message) { session_.ShowMessage(message.toStdString()); });
   Wire();
 }
 
@@ -21,9 +23,28 @@ void QtProgram::Wire() {
   window_.onResize = Through([&form] { form.Form_Resize(); });
   window_.picMain->onResize = Through([&form] { form.picMain_Resize(); });
   window_.picLogo->onResize = Through([&form] { form.picLogo_Resize(); });
-  window_.picLogo->onMouseDown = Through([&form](int button, int shift, float x, float y) {
+  window_.picLogo->onMouseDown = Through([this, &form](int button, int shift, float x, float y) {
     form.picLogo_MouseDown(button, shift, x, y);
+    window_.picLogo->TabsChanged();
   });
+  QtTabStrip& strip = *window_.picLogo;
+  strip.tabs = [&form] {
+    std::vector<QtTabStrip::Tab> tabs;
+    const ProgramState& state = form.State();
+    for (const auto& record : state.AppTabs) {
+      if (!record) continue;
+      tabs.push_back({QString::fromStdString(record->Text),
+                      QRectF(QPointF(record->X1.Value(), record->Y1.Value()),
+                             QPointF(record->X2.Value(), record->Y2.Value())),
+                      record->Activated});
+    }
+    return tabs;
+  };
+  strip.onKeyDown =
+      Through([&form](int& keyCode, int shift) { form.picLogo_KeyDown(keyCode, shift); });
+  strip.onPressTab = Through([&form](int index) { form.ActivateTab(index); });
+  window_.onKeyDown =
+      Through([&form](int& keyCode, int shift) { form.Form_KeyDown(keyCode, shift); });
   window_.Timer1.onTick = Through([&form] { form.Timer1_Timer(); });
   window_.ieCategory->onDownloadComplete = Through([&form] { form.ieCategory_DownloadComplete(); });
   window_.ieCategory->onTableClick = Through(
@@ -49,6 +70,10 @@ void QtProgram::Unwire() {
   window_.picMain->onResize = nullptr;
   window_.picLogo->onResize = nullptr;
   window_.picLogo->onMouseDown = nullptr;
+  window_.picLogo->tabs = nullptr;
+  window_.picLogo->onKeyDown = nullptr;
+  window_.picLogo->onPressTab = nullptr;
+  window_.onKeyDown = nullptr;
   window_.Timer1.onTick = nullptr;
   window_.ieCategory->onDownloadComplete = nullptr;
   window_.ieCategory->onTableClick = nullptr;

@@ -8,8 +8,8 @@ namespace quillmere::qt {
 namespace {
 
 // Runs in the program's script world as each document is created. Clicks made before the
-// channel is up wait for it. Only clicks made by the user count, not ones a script dispatches,
-// and their default action (following a link, say) is not carried out.
+// channel is up wait for it. Only clicks and key presses made by the user count, not ones a
+// script dispatches, and their default action (following a link, say) is not carried out.
 constexpr const char* kGlue = R"JS(
 (function () {
   'use strict';
@@ -20,7 +20,7 @@ constexpr const char* kGlue = R"JS(
     waiting.forEach(function (clicked) { bridge.click(clicked[0], clicked[1]); });
     waiting = null;
   });
-  document.addEventListener('click', function (event) {
+  function report(event) {
     var table = document.getElementById('ItemClick');
     var target = event.target;
     if (!event.isTrusted || !table || !target || target.nodeType !== 1 || !table.contains(target)) {
@@ -32,6 +32,14 @@ constexpr const char* kGlue = R"JS(
       bridge.click(clicked[0], clicked[1]);
     } else {
       waiting.push(clicked);
+    }
+  }
+  document.addEventListener('click', report, true);
+  // Enter or Space on a focused cell is a click on it; a held key chooses once.
+  document.addEventListener('keydown', function (event) {
+    if ((event.key === 'Enter' || event.key === ' ') && !event.repeat && !event.altKey &&
+        !event.ctrlKey && !event.metaKey) {
+      report(event);
     }
   }, true);
 })();

@@ -1,0 +1,38 @@
+// Reading an Internet shortcut (.url): an INI file whose [InternetShortcut] section names a web
+// address under the key URL. Only web addresses are ever taken from it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quillmere::platform {
+
+// Real shortcuts are a few hundred bytes; no more than this is ever read of one.
+inline constexpr std::size_t kShortcutReadLimit = 64 * 1024;
+
+enum class ShortcutFault {
+  kNone,
+  kUnreadable,     // missing, a folder, or the read failed
+  kTooLarge,       // longer than kShortcutReadLimit
+  kNoAddress,      // no URL key in the [InternetShortcut] section, or an empty one
+  kNotWebAddress,  // file:, javascript:, a program path or anything else but http(s)
+};
+
+struct ShortcutAddress {
+  ShortcutFault fault = ShortcutFault::kNone;
+  // The address as its bytes stood in the file, without the key and surrounding blanks.
+  std::string address;
+  // Whether those bytes are UTF-8; otherwise they are in the legacy Traditional Chinese code page
+  // (Big5/CP950) that shortcuts made on Windows hold.
+  bool utf8 = true;
+};
+
+// The address of a shortcut, given the bytes read of it (at most kShortcutReadLimit + 1, so that
+// a longer file shows as too large). Accepts a UTF-8 byte order mark and CRLF line ends; section
+// and key names are matched ignoring case, and the first URL of the section counts.
+ShortcutAddress ReadInternetShortcut(std::string_view bytes);
+
+bool IsUtf8(std::string_view bytes);
+
+}  // namespace quillmere::platform
