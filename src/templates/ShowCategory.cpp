@@ -1,5 +1,7 @@
 // Filling the template list from one category folder: every file of the application's kinds,
 // with its preview picture or the application's default one.
+#include <unordered_map>
+
 #include "app/frmMain.h"
 #include "runtime/Path.h"
 #include "runtime/Text.h"
@@ -15,23 +17,54 @@ bool IsTemplateExtension(const clsAppTab& tab, const std::string& ext) {
   return ext == tab.Extension || ext == tab.Extension2 || ext == tab.Extension3;
 }
 
+// The files of one folder listing by name, found as the desktops the collections come from
+// find them: the exact name first, else one that differs only in case. Built once per listing,
+// so finding n previews costs n look-ups, not n scans of the folder.
+class FileIndex {
+ public:
+  explicit FileIndex(const std::vector<platform::FileEntry>& files) : files_(files) {
+    byUpperName_.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      byUpperName_.emplace(UpperAscii(files[i].name), i);  // the first in listing order stays
+    }
+  }
+
+  const platform::FileEntry* Find(const std::string& name) const {
+    const auto found = byUpperName_.find(UpperAscii(name));
+    if (found == byUpperName_.end()) return nullptr;
+    // Names that differ only in case lie together in listing order.
+    for (std::size_t i = found->second; i < files_.size() && SameIgnoringCase(files_[i].name, name);
+         ++i) {
+      if (files_[i].name == name) return &files_[i];
+    }
+    return &files_[found->second];
+  }
+
+ private:
+  const std::vector<platform::FileEntry>& files_;
+  std::unordered_map<std::string, std::size_t> byUpperName_;
+};
+
 }  // namespace
 
 void frmMain::ShowCategory(const std::string& FolderName) {
   const std::string folder = state_.TemplatesRoot + kPathSeparator + state_.ActiveRecord().Text +
                              kPathSeparator + FolderName;
   // A folder that cannot be read fails here, before anything on screen has changed.
-  const std::vector<std::string> files = s_.files.FilesIn(folder);
+  const platform::FolderListing listing = s_.files.ListFolder(folder);
 
   c_.lvwTemplate.Clear();
   c_.lvwTemplate.SetIcons(nullptr);
   c_.imlTemplate.Clear();
   if (FolderName.empty()) return;
 
-  c_.imlTemplate.Add(kDefaultIcon, c_.imlTopButton.Item(state_.ActiveRecord().DefaultIcon));
+  const platform::PicturePtr defaultIcon = c_.imlTopButton.Item(state_.ActiveRecord().DefaultIcon);
+  c_.imlTemplate.Add(kDefaultIcon, defaultIcon);
   c_.lvwTemplate.SetIcons(&c_.imlTemplate);
 
-  for (const std::string& name : files) {
+  const FileIndex previews(listing.files);
+  for (const platform::FileEntry& file : listing.files) {
+    const std::string& name = file.name;
     const clsAppTab& tab = state_.ActiveRecord();
     const std::string base = BaseNameOf(name);
     // Compared against the stored upper-case extensions.
@@ -39,12 +72,19 @@ void frmMain::ShowCategory(const std::string& FolderName) {
     if (ext.empty() || !IsTemplateExtension(tab, ext)) continue;
 
     std::string key = base + ext;
-    try {
-      c_.imlTemplate.Add(key, s_.pictures.LoadPicture(folder + kPathSeparator + key + ".BMP"));
-    } catch (const RuntimeError&) {
-      // No usable preview: the template shows the application's picture.
-      key = kDefaultIcon;
+    const platform::FileEntry* preview = previews.Find(key + ".BMP");
+    bool loaded = false;
+    if (preview != nullptr) {
+      try {
+        c_.imlTemplate.Add(
+            key, s_.pictures.LoadPicture(listing.path + kPathSeparator + preview->name, *preview,
+                                         defaultIcon));
+        loaded = true;
+      } catch (const RuntimeError&) {
+        // Not a picture: the template shows the application's picture.
+      }
     }
+    if (!loaded) key = kDefaultIcon;
     c_.lvwTemplate.Add(name, base, key);
     c_.lvwTemplate.SetTag(name, folder + kPathSeparator + name);
   }
