@@ -1,5 +1,7 @@
 // Filling the template list from one category folder: every file of the application's kinds,
 // with its preview picture or the application's default one.
+#include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 #include "app/frmMain.h"
@@ -17,23 +19,45 @@ bool IsTemplateExtension(const clsAppTab& tab, const std::string& ext) {
   return ext == tab.Extension || ext == tab.Extension2 || ext == tab.Extension3;
 }
 
-// The files of one folder listing by name, found as the desktops the collections come from
-// find them: the exact name first, else one that differs only in case. Built once per listing,
-// so finding n previews costs n look-ups, not n scans of the folder.
-class FileIndex {
+// Hashing and comparing names with case ignored, so names are looked up as they are, with no
+// upper-cased copies.
+struct CaseBlindHash {
+  std::size_t operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037ull;  // FNV-1a
+    for (char ch : name)
+      hash = (hash ^ static_cast<unsigned char>(UpperAscii(ch))) * 1099511628211ull;
+    return hash;
+  }
+};
+struct CaseBlindEqual {
+  bool operator()(std::string_view a, std::string_view b) const {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return UpperAscii(x) == UpperAscii(y);
+           });
+  }
+};
+
+// The preview bitmaps of one folder listing by name, found as the desktops the collections
+// come from find them: the exact name first, else one that differs only in case. Built once
+// per listing, so finding n previews costs n look-ups, not n scans of the folder.
+class PreviewIndex {
  public:
-  explicit FileIndex(const std::vector<platform::FileEntry>& files) : files_(files) {
-    byUpperName_.reserve(files.size());
+  explicit PreviewIndex(const std::vector<platform::FileEntry>& files) : files_(files) {
     for (std::size_t i = 0; i < files.size(); ++i) {
-      byUpperName_.emplace(UpperAscii(files[i].name), i);  // the first in listing order stays
+      const std::string& name = files[i].name;
+      if (name.size() < 4 ||
+          !CaseBlindEqual()(std::string_view(name).substr(name.size() - 4), ".BMP")) {
+        continue;
+      }
+      byName_.emplace(name, i);  // the first in listing order stays
     }
   }
 
   const platform::FileEntry* Find(const std::string& name) const {
-    const auto found = byUpperName_.find(UpperAscii(name));
-    if (found == byUpperName_.end()) return nullptr;
+    const auto found = byName_.find(name);
+    if (found == byName_.end()) return nullptr;
     // Names that differ only in case lie together in listing order.
-    for (std::size_t i = found->second; i < files_.size() && SameIgnoringCase(files_[i].name, name);
+    for (std::size_t i = found->second; i < files_.size() && CaseBlindEqual()(files_[i].name, name);
          ++i) {
       if (files_[i].name == name) return &files_[i];
     }
@@ -42,7 +66,7 @@ class FileIndex {
 
  private:
   const std::vector<platform::FileEntry>& files_;
-  std::unordered_map<std::string, std::size_t> byUpperName_;
+  std::unordered_map<std::string_view, std::size_t, CaseBlindHash, CaseBlindEqual> byName_;
 };
 
 }  // namespace
@@ -62,7 +86,7 @@ void frmMain::ShowCategory(const std::string& FolderName) {
   c_.imlTemplate.Add(kDefaultIcon, defaultIcon);
   c_.lvwTemplate.SetIcons(&c_.imlTemplate);
 
-  const FileIndex previews(listing.files);
+  const PreviewIndex previews(listing.files);
   for (const platform::FileEntry& file : listing.files) {
     const std::string& name = file.name;
     const clsAppTab& tab = state_.ActiveRecord();

@@ -178,8 +178,14 @@ void QtListView::Add(const std::string& key, const std::string& text, const std:
 }
 
 void QtListView::ShowAdded() {
+  if (!showPending_) return;
   showPending_ = false;
   model_->Show(static_cast<int>(rows_.size()));
+#if defined(__GLIBC__)
+  // Filling a large list freed as much as it kept (the folder's listing, its index); that is
+  // handed back to the system once the list is on the screen.
+  if (rows_.size() >= kLargeList) QTimer::singleShot(200, this, [] { malloc_trim(0); });
+#endif
 }
 
 int QtListView::RowWithKey(const std::string& key) const {

@@ -2,6 +2,7 @@
 
 #include "platform/qt/PreviewDecoder.h"
 #include "platform/qt/QtPreview.h"
+#include "runtime/Path.h"
 #include "runtime/RuntimeError.h"
 
 namespace quillmere::qt {
@@ -20,7 +21,12 @@ platform::PicturePtr QtPictureLoader::LoadPicture(const std::string& path,
                     *file.size > static_cast<std::uint64_t>(kPreviewMemoryLimit))) {
     throw errors::InvalidPicture(path);
   }
-  return std::make_shared<QtPreview>(path, std::move(fallback));
+  const std::size_t cut = path.find_last_of(kPathSeparator[0]) + 1;
+  if (!folder_ || folder_->fallback != fallback || path.compare(0, cut, folder_->path) != 0 ||
+      folder_->path.size() != cut) {
+    folder_ = std::make_shared<const PreviewFolder>(PreviewFolder{path.substr(0, cut), fallback});
+  }
+  return std::make_shared<QtPreview>(folder_, path.substr(cut));
 }
 
 }  // namespace quillmere::qt

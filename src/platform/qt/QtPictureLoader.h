@@ -3,7 +3,10 @@
 // a folder of thousands costs what the screen shows.
 #pragma once
 
+#include <memory>
+
 #include "platform/PictureLoader.h"
+#include "platform/qt/QtPreview.h"
 
 namespace quillmere::qt {
 
@@ -13,6 +16,10 @@ class QtPictureLoader : public platform::PictureLoader {
 
   platform::PicturePtr LoadPicture(const std::string& path, const platform::FileEntry& file,
                                    platform::PicturePtr fallback) override;
+
+ private:
+  // The previews of one folder share its path.
+  std::shared_ptr<const PreviewFolder> folder_;
 };
 
 }  // namespace quillmere::qt

@@ -60,7 +60,7 @@ int QtPreview::Width() const { return kPreviewSide; }
 int QtPreview::Height() const { return kPreviewSide; }
 
 QImage QtPreview::Decode() const {
-  const auto bytes = ReadPreviewFile(path_);
+  const auto bytes = ReadPreviewFile(Path());
   return bytes ? DecodePreview(*bytes) : QImage();
 }
 

@@ -50,6 +50,22 @@ std::optional<fs::path> FindPathWith(const std::string& path, const Lister& name
   return found;
 }
 
+// Sorted as ListsBefore orders names, each name upper-cased once rather than at every
+// comparison: a folder of 100,000 files is sorted in a fraction of the time.
+void SortForListing(std::vector<FileEntry>& files) {
+  std::vector<std::pair<std::string, std::size_t>> keys;
+  keys.reserve(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) keys.emplace_back(UpperAscii(files[i].name), i);
+  std::sort(keys.begin(), keys.end(), [&files](const auto& a, const auto& b) {
+    if (const int order = a.first.compare(b.first); order != 0) return order < 0;
+    return files[a.second].name < files[b.second].name;
+  });
+  std::vector<FileEntry> sorted;
+  sorted.reserve(files.size());
+  for (const auto& key : keys) sorted.push_back(std::move(files[key.second]));
+  files = std::move(sorted);
+}
+
 }  // namespace
 
 fs::path PathFromUtf8(const std::string& text) {
@@ -97,8 +113,7 @@ FolderListing DiskFileSystem::ListFolder(const std::string& folder) {
     listing.files.push_back({Utf8FromPath(it->path().filename()), kind, std::nullopt});
   }
   if (error) throw errors::PathNotFound(folder);
-  std::sort(listing.files.begin(), listing.files.end(),
-            [](const FileEntry& a, const FileEntry& b) { return ListsBefore(a.name, b.name); });
+  SortForListing(listing.files);
   return listing;
 }
 
