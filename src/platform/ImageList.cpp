@@ -12,9 +12,12 @@ ImageList& ImageList::operator=(const ImageList& other) {
 }
 
 void ImageList::Add(std::string key, PicturePtr picture) {
-  if (Contains(key)) throw errors::KeyNotUnique(std::move(key));
   items_.emplace_back(std::move(key), std::move(picture));
-  index_.emplace(items_.back().first, items_.size() - 1);
+  if (!index_.emplace(items_.back().first, items_.size() - 1).second) {
+    std::string taken = std::move(items_.back().first);
+    items_.pop_back();
+    throw errors::KeyNotUnique(std::move(taken));
+  }
 }
 
 void ImageList::Clear() {
@@ -24,6 +27,8 @@ void ImageList::Clear() {
 }
 
 const PicturePtr& ImageList::Item(const std::string& key) const {
+  // A fill asks for the picture it has just added: found without a look-up.
+  if (!items_.empty() && items_.back().first == key) return items_.back().second;
   const auto found = index_.find(key);
   if (found == index_.end()) throw errors::ElementNotFound(key);
   return items_[found->second].second;

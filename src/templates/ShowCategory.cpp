@@ -43,6 +43,7 @@ struct CaseBlindEqual {
 class PreviewIndex {
  public:
   explicit PreviewIndex(const std::vector<platform::FileEntry>& files) : files_(files) {
+    byName_.reserve(files.size() / 2);
     for (std::size_t i = 0; i < files.size(); ++i) {
       const std::string& name = files[i].name;
       if (name.size() < 4 ||

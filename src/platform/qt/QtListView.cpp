@@ -157,11 +157,11 @@ void QtListView::Clear() {
 }
 
 void QtListView::Add(const std::string& key, const std::string& text, const std::string& iconKey) {
-  if (byKey_.contains(key)) throw errors::KeyNotUnique(key);
   if (icons_ == nullptr) throw errors::ElementNotFound(iconKey);
   Row row;
   row.picture = icons_->Item(iconKey);
   const auto [at, added] = byKey_.emplace(key, static_cast<int>(rows_.size()));
+  if (!added) throw errors::KeyNotUnique(key);
   row.key = &at->first;
   if (key.compare(0, text.size(), text) == 0) {
     row.captionLength = static_cast<int>(text.size());
@@ -189,6 +189,8 @@ void QtListView::ShowAdded() {
 }
 
 int QtListView::RowWithKey(const std::string& key) const {
+  // A fill sets the tag of the item it has just added: found without a look-up.
+  if (!rows_.empty() && *rows_.back().key == key) return static_cast<int>(rows_.size()) - 1;
   const auto found = byKey_.find(key);
   if (found == byKey_.end()) throw errors::ElementNotFound(key);
   return found->second;
