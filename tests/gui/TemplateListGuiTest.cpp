@@ -99,7 +99,7 @@ class TemplateListGui : public ::testing::Test {
   }
 
   QString Folder(const QString& relative) {
-    const QString path = root.path() + "/Templates/" + relative;
+    QString path = root.path() + "/Templates/" + relative;
     QDir().mkpath(path);
     return path;
   }
