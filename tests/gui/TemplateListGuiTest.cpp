@@ -167,8 +167,9 @@ class TemplateListGui : public ::testing::Test {
 
 TEST_F(TemplateListGui, ListsMatchingFilesAndDrawsTheirPreviewsOrTheDefaultPicture) {
   const QString word = Folder("Word/行銷業務");
-  for (const char* name : {"Report.Dot", "REPORT2.DOT", ".dot", "noext", "name.", "budget.xlt",
-                           "big.dot", "small.dot", "fifo.dot", "lower.dot", "企劃書.dot"}) {
+  for (const char* name :
+       {"Report.Dot", "REPORT2.DOT", ".dot", "noext", "name.", "budget.xlt", "big.dot", "small.dot",
+        "fifo.dot", "lower.dot", "企劃書.dot", "half.dot"}) {
     WriteFile(word + "/" + QString::fromUtf8(name), "template");
   }
   WriteBitmap(word + "/ReportDOT.BMP", {102, 102}, Qt::red);
@@ -178,16 +179,18 @@ TEST_F(TemplateListGui, ListsMatchingFilesAndDrawsTheirPreviewsOrTheDefaultPictu
   ASSERT_EQ(mkfifo((word + "/fifoDOT.BMP").toLocal8Bit().constData(), 0600), 0);
   WriteBitmap(word + "/lowerdot.bmp", {102, 102}, Qt::green);  // as copied from Windows
   WriteBitmap(word + "/企劃書DOT.BMP", {102, 102}, Qt::yellow);
+  const QByteArray whole = BitmapBytes(Framed(102, Qt::red, Qt::red, 0));
+  WriteFile(word + "/halfDOT.BMP", whole.left(whole.size() / 2));  // cut off in a copy
   WriteFile(Folder("Word/行銷業務/舊版") + "/old.dot", "template");
 
   form.ShowCategory("行銷業務");
 
-  EXPECT_EQ(Captions(), (std::vector<std::string>{"", "big", "fifo", "lower", "Report", "REPORT2",
-                                                  "small", "企劃書"}));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"", "big", "fifo", "half", "lower", "Report",
+                                                  "REPORT2", "small", "企劃書"}));
   // A preview that the listing shows to be no file is refused at once; the others are judged
   // when they are drawn.
   EXPECT_EQ(IconKeys(),
-            (std::vector<std::string>{"DefaultIcon", "bigDOT", "DefaultIcon", "lowerDOT",
+            (std::vector<std::string>{"DefaultIcon", "bigDOT", "DefaultIcon", "halfDOT", "lowerDOT",
                                       "ReportDOT", "REPORT2DOT", "smallDOT", "企劃書DOT"}));
   EXPECT_EQ(list.Tag("Report.Dot"), (word + "/Report.Dot").toStdString());
   EXPECT_EQ(list.DecodedCount(), 0) << "nothing decoded before it is drawn";
@@ -197,12 +200,13 @@ TEST_F(TemplateListGui, ListsMatchingFilesAndDrawsTheirPreviewsOrTheDefaultPictu
   const QImage defaultPicture = PictureArea(screen, 0);
   EXPECT_EQ(PictureArea(screen, 1), defaultPicture) << "not a bitmap";
   EXPECT_EQ(PictureArea(screen, 2), defaultPicture) << "a FIFO";
-  EXPECT_EQ(PictureArea(screen, 5), defaultPicture) << "not a picture";
-  EXPECT_GT(Share(PictureArea(screen, 3), Qt::green), 0.97);
-  EXPECT_GT(Share(PictureArea(screen, 4), Qt::red), 0.97);
-  EXPECT_GT(Share(PictureArea(screen, 7), Qt::yellow), 0.97);
+  EXPECT_EQ(PictureArea(screen, 3), defaultPicture) << "shorter than its pixel data";
+  EXPECT_EQ(PictureArea(screen, 6), defaultPicture) << "not a picture";
+  EXPECT_GT(Share(PictureArea(screen, 4), Qt::green), 0.97);
+  EXPECT_GT(Share(PictureArea(screen, 5), Qt::red), 0.97);
+  EXPECT_GT(Share(PictureArea(screen, 8), Qt::yellow), 0.97);
   // A preview of another size is fitted into the square, the rest of it the list's own.
-  const QImage small = PictureArea(screen, 6);
+  const QImage small = PictureArea(screen, 7);
   EXPECT_NEAR(Share(small, Qt::blue), 102.0 * 68 / (102 * 102), 0.03);
   EXPECT_EQ(small.pixelColor(small.width() / 2, 8), list.palette().color(QPalette::Base));
   EXPECT_TRUE(fakes.session.messages.empty());
