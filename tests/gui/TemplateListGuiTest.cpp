@@ -254,12 +254,14 @@ TEST_F(TemplateListGui, FindsAFolderWhoseCaseDiffersAndThePreviewsInIt) {
 
 TEST_F(TemplateListGui, DecodesOnlyThePreviewsNearTheScreen) {
   const QString folder = Folder("Word/行銷業務");
-  constexpr int kTemplates = 400;
-  const QByteArray red = BitmapBytes(Framed(102, Qt::red, Qt::red, 0));
+  constexpr int kTemplates = 2500;  // a list large enough to be laid out afresh when emptied
+  WriteFile(folder + "/one.template", "template");
+  WriteFile(folder + "/one.preview", BitmapBytes(Framed(102, Qt::red, Qt::red, 0)));
   for (int i = 0; i < kTemplates; ++i) {
-    const QString base = QStringLiteral("t%1").arg(i, 3, 10, QLatin1Char('0'));
-    WriteFile(folder + "/" + base + ".dot", "template");
-    WriteFile(folder + "/" + base + "DOT.BMP", red);
+    const QByteArray base =
+        QFile::encodeName(folder + QStringLiteral("/t%1").arg(i, 4, 10, QLatin1Char('0')));
+    ASSERT_EQ(link(QFile::encodeName(folder + "/one.template").constData(), base + ".dot"), 0);
+    ASSERT_EQ(link(QFile::encodeName(folder + "/one.preview").constData(), base + "DOT.BMP"), 0);
   }
   form.ShowCategory("行銷業務");
   ASSERT_EQ(list.Count(), kTemplates);
@@ -269,13 +271,25 @@ TEST_F(TemplateListGui, DecodesOnlyThePreviewsNearTheScreen) {
   EXPECT_GT(Share(PictureArea(screen, 0), Qt::red), 0.97);
   EXPECT_GT(list.DecodedCount(), 0);
   EXPECT_LE(list.DecodedCount(), list.DecodedLimit());
-  EXPECT_LT(list.DecodedLimit(), kTemplates / 2);
+  EXPECT_LT(list.DecodedLimit(), 200);
 
-  // Scrolled to the end, the last previews are drawn and the first ones let go.
+  // Scrolled to the end once the list has laid out every item (in batches, between events),
+  // the last previews are drawn and the first ones let go.
+  QTest::qWait(500);
   list.EnsureVisible(kTemplates - 1);
   screen = Screen();
   EXPECT_GT(Share(PictureArea(screen, kTemplates - 1), Qt::red), 0.97);
   EXPECT_LE(list.DecodedCount(), list.DecodedLimit());
+
+  // Emptied and filled again, the list is laid out as before.
+  const QString other = Folder("Word/行政管理");
+  for (const char* name : {"a.dot", "b.dot"}) WriteFile(other + "/" + name, "template");
+  WriteFile(other + "/aDOT.BMP", BitmapBytes(Framed(102, Qt::blue, Qt::blue, 0)));
+  form.ShowCategory("行政管理");
+  screen = Screen();
+  EXPECT_GT(Share(PictureArea(screen, 0), Qt::blue), 0.97);
+  EXPECT_EQ(list.ItemRect(1).top(), list.ItemRect(0).top());
+  EXPECT_EQ(list.ItemRect(1).left() - list.ItemRect(0).left(), 138);
 }
 
 TEST_F(TemplateListGui, MagentaIsTransparentAndALargePreviewIsFitted) {

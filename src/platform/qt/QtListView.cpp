@@ -146,6 +146,12 @@ void QtListView::Clear() {
   tagFolder_.clear();
   decoded_.clear();
   decodedAt_.clear();
+  if (large) {
+    // The view's own layout of every item keeps its size when emptied; made afresh, it does
+    // not. The properties set here are kept.
+    setViewMode(QListView::ListMode);
+    setViewMode(QListView::IconMode);
+  }
   viewport()->update();
 #if defined(__GLIBC__)
   // The pictures of the items go when the program empties its image list, just after this;
