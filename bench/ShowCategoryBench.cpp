@@ -72,6 +72,13 @@ Stats Summary(std::vector<double> samples) {
   return {at(0.5), at(0.95)};
 }
 
+void Link(const QString& existing, const QString& name) {
+  if (link(QFile::encodeName(existing).constData(), QFile::encodeName(name).constData()) != 0) {
+    std::perror("link");
+    std::exit(1);
+  }
+}
+
 // A category of templates, each with a preview or none. The files are links to one template
 // and one preview, so 100,000 of them take no room; each is still a file of its own to list,
 // open and read.
@@ -98,9 +105,9 @@ void MakeCategory(const QString& folder, int templates, bool previews) {
       QFile::rename(picture + "2", picture);
     }
     const QString base = folder + QStringLiteral("/範本%1").arg(i, 6, 10, QLatin1Char('0'));
-    link(QFile::encodeName(blank).constData(), QFile::encodeName(base + ".dot").constData());
+    Link(blank, base + ".dot");
     if (previews) {
-      link(QFile::encodeName(picture).constData(), QFile::encodeName(base + "DOT.BMP").constData());
+      Link(picture, base + "DOT.BMP");
     }
   }
   QFile::remove(blank);
