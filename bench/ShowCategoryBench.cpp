@@ -1,22 +1,31 @@
-// How long ShowCategory takes on a folder of many templates, on the real disk, picture loader
-// and list view: once with every preview there, once with none (each preview then looked up
-// ignoring case before falling back to the default picture). Reported against a floor measured
-// in the same run: listing the folder and reading every file's bytes, the work no
-// implementation can skip.
+// How long a category click takes to put its list on the screen, on the real disk, picture
+// loader and list view, for categories of 100 to 100,000 templates with and without previews;
+// and how much memory a large list holds and gives back. Each figure is set against floors
+// measured in the same run with no window: listing the folder and decoding one screenful of
+// previews (what any list must do to show its first screen), and listing it and decoding every
+// preview (what a list that decodes eagerly must do). Prints Markdown table rows.
 //
-//   build/bin/show_category_bench [templates]   (default 10000; offscreen platform)
+//   build-ci/bin/show_category_bench [sizes...]   (default 100 1000 10000 100000)
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
+#include <map>
+#include <vector>
 
 #include "fakes/Fakes.h"
 #include "platform/qt/Pictures.h"
+#include "platform/qt/PreviewDecoder.h"
 #include "platform/qt/QtListView.h"
 #include "platform/qt/QtPictureLoader.h"
 #include "platform/std/DiskFileSystem.h"
@@ -25,32 +34,101 @@ using namespace quillmere;
 
 namespace {
 
-void MakeCategory(const QString& folder, int templates, bool previews) {
-  QDir().mkpath(folder);
-  QImage preview(102, 102, QImage::Format_Indexed8);
-  preview.setColorCount(256);
-  for (int i = 0; i < 256; ++i) preview.setColor(i, qRgb(i, 255 - i, (i * 7) % 256));
-  for (int i = 0; i < templates; ++i) {
-    const QString base = QStringLiteral("範本%1").arg(i, 5, 10, QLatin1Char('0'));
-    QFile(folder + "/" + base + ".dot").open(QIODevice::WriteOnly);
-    if (!previews) continue;
-    preview.fill(static_cast<uint>(i % 256));
-    preview.save(folder + "/" + base + "DOT.BMP", "BMP");
+// The list as the window has it, counting what it paints.
+class CountedList : public qt::QtListView {
+ public:
+  using QtListView::QtListView;
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QtListView::paintEvent(event);
+    ++paints;
+  }
+};
+
+double ResidentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double PeakMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+struct Stats {
+  double median = 0, p95 = 0;
+};
+Stats Summary(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  const auto at = [&](double q) {
+    return samples[static_cast<std::size_t>(std::ceil(q * static_cast<double>(samples.size())) -
+                                            1)];
+  };
+  return {at(0.5), at(0.95)};
+}
+
+void Link(const QString& existing, const QString& name) {
+  if (link(QFile::encodeName(existing).constData(), QFile::encodeName(name).constData()) != 0) {
+    std::perror("link");
+    std::exit(1);
   }
 }
 
-// Lists the folder and reads every file in it.
-double FloorMs(const std::string& folder) {
+// A category of templates, each with a preview or none. The files are links to one template
+// and one preview, so 100,000 of them take no room; each is still a file of its own to list,
+// open and read.
+void MakeCategory(const QString& folder, int templates, bool previews) {
+  QDir().mkpath(folder);
+  const QString blank = folder + "/.template";
+  const QString picture = folder + "/.preview";
+  QFile(blank).open(QIODevice::WriteOnly);
+  QImage preview(102, 102, QImage::Format_Indexed8);
+  preview.setColorCount(256);
+  for (int i = 0; i < 256; ++i) preview.setColor(i, qRgb(i, 255 - i, (i * 7) % 256));
+  for (int y = 0; y < 102; ++y) {
+    for (int x = 0; x < 102; ++x) preview.setPixel(x, y, static_cast<uint>((x + y) % 256));
+  }
+  preview.save(picture, "BMP");
+  for (int i = 0; i < templates; ++i) {
+    // A file system allows some tens of thousands of links to one file; start afresh before.
+    if (i > 0 && i % 50000 == 0) {
+      QFile::copy(blank, blank + "2");
+      QFile::remove(blank);
+      QFile::rename(blank + "2", blank);
+      QFile::copy(picture, picture + "2");
+      QFile::remove(picture);
+      QFile::rename(picture + "2", picture);
+    }
+    const QString base = folder + QStringLiteral("/範本%1").arg(i, 6, 10, QLatin1Char('0'));
+    Link(blank, base + ".dot");
+    if (previews) {
+      Link(picture, base + "DOT.BMP");
+    }
+  }
+  QFile::remove(blank);
+  QFile::remove(picture);
+}
+
+// Listing the folder and decoding the first `decode` previews in it, with no window.
+double FloorMs(const std::string& folder, int decode) {
   QElapsedTimer timer;
   timer.start();
-  std::size_t bytes = 0;
-  for (const std::string& name : platform::DiskFileSystem().FilesIn(folder)) {
-    std::ifstream file(folder + "/" + name, std::ios::binary);
-    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    bytes += content.size();
+  const platform::FolderListing listing = platform::DiskFileSystem().ListFolder(folder);
+  int decoded = 0;
+  for (const platform::FileEntry& file : listing.files) {
+    if (decoded >= decode) break;
+    if (!file.name.ends_with(".BMP")) continue;
+    QFile in(QString::fromStdString(listing.path + "/" + file.name));
+    in.open(QIODevice::ReadOnly);
+    if (qt::DecodePreview(in.readAll()).isNull()) std::fprintf(stderr, "not decoded\n");
+    ++decoded;
   }
-  std::fprintf(stderr, "(read %zu bytes)\n", bytes);
-  return timer.nsecsElapsed() / 1e6;
+  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 }  // namespace
@@ -58,17 +136,22 @@ double FloorMs(const std::string& folder) {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  const int templates = argc > 1 ? std::atoi(argv[1]) : 10000;
+  std::vector<int> sizes;
+  for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+  if (sizes.empty()) sizes = {100, 1000, 10000, 100000};
 
   QTemporaryDir root;
-  std::fprintf(stderr, "making %d templates with previews and %d without...\n", templates,
-               templates);
-  MakeCategory(root.path() + "/Templates/Word/行銷業務", templates, true);
-  MakeCategory(root.path() + "/Templates/Word/行政管理", templates, false);
+  const QString word = root.path() + "/Templates/Word/";
+  MakeCategory(word + "empty", 0, false);
+  std::fprintf(stderr, "making the categories...\n");
+  for (int size : sizes) {
+    MakeCategory(word + QStringLiteral("with%1").arg(size), size, true);
+    MakeCategory(word + QStringLiteral("without%1").arg(size), size, false);
+  }
 
   fakes::FakeProgram fakes;
   fakes.session.programFolder = root.path().toStdString();
-  qt::QtListView list(nullptr);
+  CountedList list(nullptr);
   list.resize(800, 600);
   list.show();
   const platform::ImageList pictures = qt::TopButtonPictures();
@@ -81,26 +164,106 @@ int main(int argc, char** argv) {
   fakes.WireTo(form);
   form.Form_Load();
 
-  std::printf("templates: %d\n", templates);
-  bool listedAll = true;
-  for (const char* category : {"行銷業務", "行政管理"}) {
-    const std::string folder = root.path().toStdString() + "/Templates/Word/" + category;
-    // Warm the file cache for both measurements alike.
-    FloorMs(folder);
-    const double floor = FloorMs(folder);
-
+  // A moment of the event loop after a list is shown, as a person looks at it.
+  const auto settle = [] {
     QElapsedTimer timer;
     timer.start();
+    while (timer.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  };
+  // A category click until its list is painted on the screen.
+  const auto show = [&](const std::string& category) {
+    QElapsedTimer timer;
+    timer.start();
+    const int paints = list.paints;
     form.ShowCategory(category);
-    const double show = timer.nsecsElapsed() / 1e6;
-    QApplication::processEvents();  // the list lays itself out and paints
-    const double painted = timer.nsecsElapsed() / 1e6;
+    const double filled = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    QApplication::processEvents();
+    const double announced = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    while (list.paints == paints) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (qEnvironmentVariableIsSet("QUILLMERE_BENCH_SPLIT")) {
+      std::fprintf(stderr, "%s: filled %.1f, announced %.1f, painted %.1f ms\n", category.c_str(),
+                   filled, announced, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  };
 
-    std::printf("%s previews:\n", std::string(category) == "行銷業務" ? "with" : "without");
-    std::printf("  floor (list + read every file): %.1f ms\n", floor);
-    std::printf("  ShowCategory: %.1f ms (%.1fx floor)\n", show, show / floor);
-    std::printf("  ShowCategory + first paint: %.1f ms (%.1fx floor)\n", painted, painted / floor);
-    listedAll = listedAll && list.count() == templates;
+  // The list at the size it has when the window starts.
+  list.resize(538, 363);
+  show("empty");
+  settle();
+  const double baseline = ResidentMiB();
+  // One screenful: the grid cells the list shows at once.
+  const int screenful =
+      (list.viewport()->width() / 138) * ((list.viewport()->height() + 147) / 148);
+
+  // For a profile of the clicks alone.
+  const bool clicksOnly = qEnvironmentVariableIsSet("QUILLMERE_BENCH_CLICKS_ONLY");
+  std::map<std::pair<int, bool>, double> medians;
+  double listedMiB = 0, leftMiB = 0;
+  for (int size : sizes) {
+    const int reps = size >= 100000 ? 5 : size >= 10000 ? 9 : 21;
+    for (bool previews : {true, false}) {
+      const std::string category = (previews ? "with" : "without") + std::to_string(size);
+      const std::string folder = word.toStdString() + category;
+      FloorMs(folder, size);  // the file cache warm for every figure alike
+      std::vector<double> clicks, floors, eager;
+      for (int rep = 0; rep < reps; ++rep) {
+        floors.push_back(FloorMs(folder, screenful));
+        if (previews && rep < std::max(3, reps / 3) && !clicksOnly) {
+          eager.push_back(FloorMs(folder, size));
+        }
+        clicks.push_back(show(category));
+        if (list.Count() != size) {
+          std::fprintf(stderr, "listed %d of %d\n", list.Count(), size);
+          return 1;
+        }
+        if (size == sizes.back() && previews && rep == 0) {
+          settle();
+          listedMiB = ResidentMiB() - baseline;
+        }
+        show("empty");
+        settle();
+        if (size == sizes.back() && previews && rep == 0) leftMiB = ResidentMiB() - baseline;
+      }
+      const Stats click = Summary(clicks), floor = Summary(floors);
+      medians[{size, previews}] = click.median;
+      std::printf(
+          "| Category click to list on screen, %d templates %s previews | %.1f ms | %.1f ms "
+          "| %.1f ms | %.2f |\n",
+          size, previews ? "with" : "without", click.median, click.p95, floor.median,
+          click.median / floor.median);
+      if (previews && !eager.empty()) {
+        const Stats all = Summary(eager);
+        std::printf(
+            "| Eager floor, %d templates: list + decode every preview | %.1f ms | %.1f ms "
+            "| | %.2f |\n",
+            size, all.median, all.p95, click.median / all.median);
+      }
+      std::fflush(stdout);
+    }
   }
-  return listedAll ? 0 : 1;
+  if (sizes.size() > 1) {
+    // From 1,000 templates where the run has them.
+    const int from = std::find(sizes.begin(), sizes.end(), 1000) != sizes.end() ? 1000 : sizes[0];
+    const double span = std::log(static_cast<double>(sizes.back()) / from);
+    for (bool previews : {true, false}) {
+      const double slope =
+          std::log(medians[{sizes.back(), previews}] / medians[{from, previews}]) / span;
+      std::printf("| Growth %s previews, log-log slope %d to %d | %.2f | | 1.05 | |\n",
+                  previews ? "with" : "without", from, sizes.back(), slope);
+    }
+  }
+  std::printf(
+      "| Resident memory above the empty list, %d with previews listed | %.1f MiB | | "
+      "64 MiB | |\n",
+      sizes.back(), listedMiB);
+  std::printf(
+      "| Resident memory above the empty list after leaving that category | %.1f MiB | | "
+      "16 MiB | |\n",
+      leftMiB);
+  std::printf(
+      "\nScreenful decoded by the floor: %d previews (list of %d x %d pixels). Empty-list "
+      "baseline: %.1f MiB resident. Peak resident memory of the process: %.1f MiB.\n",
+      screenful, list.viewport()->width(), list.viewport()->height(), baseline, PeakMiB());
+  return 0;
 }

@@ -1,11 +1,12 @@
 // An ordered collection of pictures by key.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "platform/Picture.h"
 
@@ -15,18 +16,29 @@ using PicturePtr = std::shared_ptr<const Picture>;
 
 class ImageList {
  public:
+  using Entries = std::deque<std::pair<std::string, PicturePtr>>;
+
+  ImageList() = default;
+  ImageList(const ImageList& other) { *this = other; }
+  ImageList& operator=(const ImageList& other);
+  ImageList(ImageList&& other) noexcept = default;
+  ImageList& operator=(ImageList&& other) noexcept = default;
+
   // Raises "Key is not unique" for a key already present.
   void Add(std::string key, PicturePtr picture);
+  // Empties the list and gives its memory back.
   void Clear();
   // Raises "Element not found" for a key not present.
   const PicturePtr& Item(const std::string& key) const;
   bool Contains(const std::string& key) const;
   std::size_t Count() const { return items_.size(); }
-  const std::vector<std::pair<std::string, PicturePtr>>& Items() const { return items_; }
+  const Entries& Items() const { return items_; }
 
  private:
-  std::vector<std::pair<std::string, PicturePtr>> items_;
-  std::unordered_map<std::string, std::size_t> index_;  // key to position in items_
+  // A list of many previews holds each key once: the index points into items_, whose entries
+  // never move while the list grows.
+  Entries items_;
+  std::unordered_map<std::string_view, std::size_t> index_;
 };
 
 }  // namespace quillmere::platform

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/FileSystem.h"
 #include "platform/ImageList.h"
 
 namespace quillmere::platform {
@@ -10,8 +11,12 @@ namespace quillmere::platform {
 class PictureLoader {
  public:
   virtual ~PictureLoader() = default;
-  // Raises "File not found" (53) or "Invalid picture" (481).
-  virtual PicturePtr LoadPicture(const std::string& path) = 0;
+  // The picture of the bitmap file at path, judged from what the folder listing told about it
+  // (file). The picture may be decoded only when it is first drawn; one that then turns out
+  // not to be a picture is drawn as fallback. Raises "Invalid picture" (481) for a file that
+  // plainly is not one.
+  virtual PicturePtr LoadPicture(const std::string& path, const FileEntry& file,
+                                 PicturePtr fallback) = 0;
 };
 
 }  // namespace quillmere::platform

@@ -1,5 +1,9 @@
 // Filling the template list from one category folder: every file of the application's kinds,
 // with its preview picture or the application's default one.
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
 #include "app/frmMain.h"
 #include "runtime/Path.h"
 #include "runtime/Text.h"
@@ -15,23 +19,77 @@ bool IsTemplateExtension(const clsAppTab& tab, const std::string& ext) {
   return ext == tab.Extension || ext == tab.Extension2 || ext == tab.Extension3;
 }
 
+// Hashing and comparing names with case ignored, so names are looked up as they are, with no
+// upper-cased copies.
+struct CaseBlindHash {
+  std::size_t operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037ull;  // FNV-1a
+    for (char ch : name)
+      hash = (hash ^ static_cast<unsigned char>(UpperAscii(ch))) * 1099511628211ull;
+    return hash;
+  }
+};
+struct CaseBlindEqual {
+  bool operator()(std::string_view a, std::string_view b) const {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return UpperAscii(x) == UpperAscii(y);
+           });
+  }
+};
+
+// The preview bitmaps of one folder listing by name, found as the desktops the collections
+// come from find them: the exact name first, else one that differs only in case. Built once
+// per listing, so finding n previews costs n look-ups, not n scans of the folder.
+class PreviewIndex {
+ public:
+  explicit PreviewIndex(const std::vector<platform::FileEntry>& files) : files_(files) {
+    byName_.reserve(files.size() / 2);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      const std::string& name = files[i].name;
+      if (name.size() < 4 ||
+          !CaseBlindEqual()(std::string_view(name).substr(name.size() - 4), ".BMP")) {
+        continue;
+      }
+      byName_.emplace(name, i);  // the first in listing order stays
+    }
+  }
+
+  const platform::FileEntry* Find(const std::string& name) const {
+    const auto found = byName_.find(name);
+    if (found == byName_.end()) return nullptr;
+    // Names that differ only in case lie together in listing order.
+    for (std::size_t i = found->second; i < files_.size() && CaseBlindEqual()(files_[i].name, name);
+         ++i) {
+      if (files_[i].name == name) return &files_[i];
+    }
+    return &files_[found->second];
+  }
+
+ private:
+  const std::vector<platform::FileEntry>& files_;
+  std::unordered_map<std::string_view, std::size_t, CaseBlindHash, CaseBlindEqual> byName_;
+};
+
 }  // namespace
 
 void frmMain::ShowCategory(const std::string& FolderName) {
   const std::string folder = state_.TemplatesRoot + kPathSeparator + state_.ActiveRecord().Text +
                              kPathSeparator + FolderName;
   // A folder that cannot be read fails here, before anything on screen has changed.
-  const std::vector<std::string> files = s_.files.FilesIn(folder);
+  const platform::FolderListing listing = s_.files.ListFolder(folder);
 
   c_.lvwTemplate.Clear();
   c_.lvwTemplate.SetIcons(nullptr);
   c_.imlTemplate.Clear();
   if (FolderName.empty()) return;
 
-  c_.imlTemplate.Add(kDefaultIcon, c_.imlTopButton.Item(state_.ActiveRecord().DefaultIcon));
+  const platform::PicturePtr defaultIcon = c_.imlTopButton.Item(state_.ActiveRecord().DefaultIcon);
+  c_.imlTemplate.Add(kDefaultIcon, defaultIcon);
   c_.lvwTemplate.SetIcons(&c_.imlTemplate);
 
-  for (const std::string& name : files) {
+  const PreviewIndex previews(listing.files);
+  for (const platform::FileEntry& file : listing.files) {
+    const std::string& name = file.name;
     const clsAppTab& tab = state_.ActiveRecord();
     const std::string base = BaseNameOf(name);
     // Compared against the stored upper-case extensions.
@@ -39,12 +97,19 @@ void frmMain::ShowCategory(const std::string& FolderName) {
     if (ext.empty() || !IsTemplateExtension(tab, ext)) continue;
 
     std::string key = base + ext;
-    try {
-      c_.imlTemplate.Add(key, s_.pictures.LoadPicture(folder + kPathSeparator + key + ".BMP"));
-    } catch (const RuntimeError&) {
-      // No usable preview: the template shows the application's picture.
-      key = kDefaultIcon;
+    const platform::FileEntry* preview = previews.Find(key + ".BMP");
+    bool loaded = false;
+    if (preview != nullptr) {
+      try {
+        c_.imlTemplate.Add(
+            key, s_.pictures.LoadPicture(listing.path + kPathSeparator + preview->name, *preview,
+                                         defaultIcon));
+        loaded = true;
+      } catch (const RuntimeError&) {
+        // Not a picture: the template shows the application's picture.
+      }
     }
+    if (!loaded) key = kDefaultIcon;
     c_.lvwTemplate.Add(name, base, key);
     c_.lvwTemplate.SetTag(name, folder + kPathSeparator + name);
   }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -53,6 +54,21 @@ TEST_F(DiskFileSystemTest, FindsFoldersAndFilesIgnoringCaseWhereTheExactNameIsMi
   Make("word/Report/ReportDOT.BMP");
   EXPECT_EQ(FindPath(At("Word/Report/ReportDOT.BMP")), root / "word" / "Report" / "ReportDOT.BMP");
   EXPECT_EQ(FindPath(At("Word/Report/missing.bmp")), std::nullopt);
+}
+
+TEST_F(DiskFileSystemTest, TheListingTellsEachFilesKindAndWhereTheFolderIs) {
+  Make("word/Report/a.dot");
+  ASSERT_EQ(mkfifo(At("word/Report/bDOT.BMP").c_str(), 0600), 0);
+  fs::create_symlink("a.dot", root / "word" / "Report" / "c.dot");
+  fs::create_directories(root / "word" / "Report" / "sub.dot");
+  const FolderListing listing = disk.ListFolder(At("Word/REPORT"));
+  EXPECT_EQ(listing.path, At("word/Report"));
+  std::vector<std::pair<std::string, FileEntry::Kind>> files;
+  for (const FileEntry& file : listing.files) files.emplace_back(file.name, file.kind);
+  using Kind = FileEntry::Kind;
+  EXPECT_EQ(files,
+            (std::vector<std::pair<std::string, Kind>>{
+                {"a.dot", Kind::Regular}, {"bDOT.BMP", Kind::Other}, {"c.dot", Kind::Regular}}));
 }
 
 TEST_F(DiskFileSystemTest, AMissingFolderOrAFileIsPathNotFound) {

@@ -33,9 +33,9 @@ class ShowCategoryTest : public ::testing::Test {
 };
 
 TEST_F(ShowCategoryTest, ListsTheApplicationsTemplatesWithTheirPreviews) {
-  program.files.folders[kWordFolder] = {".dot",          "a.b.dot",     "memo.doc",
-                                        "name.",         "noext",       "Report.Dot",
-                                        "ReportDOT.BMP", "REPORT2.DOT", "sheet.xlt"};
+  program.files.folders[kWordFolder] = {
+      ".dot",       "a.b.dot",       "memo.doc",    "name.",          "noext",
+      "Report.Dot", "ReportDOT.BMP", "REPORT2.DOT", "REPORT2DOT.BMP", "sheet.xlt"};
   program.pictures.pictures[std::string(kWordFolder) + "/ReportDOT.BMP"] = Preview("report");
   program.pictures.invalid.insert(std::string(kWordFolder) + "/REPORT2DOT.BMP");
 
@@ -58,12 +58,28 @@ TEST_F(ShowCategoryTest, ListsTheApplicationsTemplatesWithTheirPreviews) {
 TEST_F(ShowCategoryTest, AccessListsAllThreeKinds) {
   program.state().ActiveTab = 3;
   const std::string folder = "/opt/kit/Templates/Access/財務會計";
-  program.files.folders[folder] = {"x.mdb", "x.mdt", "y.MDZ", "z.dot"};
+  program.files.folders[folder] = {"x.mdb", "x.mdt", "xMDB.BMP", "xMDT.BMP", "y.MDZ", "z.dot"};
   program.pictures.pictures[folder + "/xMDB.BMP"] = Preview("x");
   program.pictures.pictures[folder + "/xMDT.BMP"] = Preview("x");
   program.form.ShowCategory("財務會計");
   EXPECT_EQ(Column(&fakes::FakeItem::iconKey),
             (std::vector<std::string>{"xMDB", "xMDT", "DefaultIcon"}));
+}
+
+TEST_F(ShowCategoryTest, FindsPreviewsInTheListingExactNameFirstElseIgnoringCase) {
+  // As a Windows folder copied to a case-sensitive disk may hold them.
+  program.files.folders[kWordFolder] = {"a.dot",    "adot.bmp", "b.Dot",    "bDOT.BMP",
+                                        "bdot.bmp", "c.dot",    "CDOT.bmp", "d.dot"};
+  const std::string in = std::string(kWordFolder) + "/";
+  for (const char* name : {"adot.bmp", "bDOT.BMP", "bdot.bmp", "CDOT.bmp"}) {
+    program.pictures.pictures[in + name] = Preview(name);
+  }
+  program.form.ShowCategory("行銷業務");
+  EXPECT_EQ(Column(&fakes::FakeItem::iconKey),
+            (std::vector<std::string>{"aDOT", "bDOT", "cDOT", "DefaultIcon"}));
+  EXPECT_EQ(program.pictures.loaded,
+            (std::vector<std::string>{in + "adot.bmp", in + "bDOT.BMP", in + "CDOT.bmp"}));
+  EXPECT_EQ(program.imlTemplate.Item("bDOT"), program.pictures.pictures[in + "bDOT.BMP"]);
 }
 
 TEST_F(ShowCategoryTest, AMissingFolderLeavesTheListAsItWas) {

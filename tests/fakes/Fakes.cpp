@@ -101,7 +101,10 @@ std::vector<std::string> FakeFileSystem::FilesIn(const std::string& folder) {
   return found->second;
 }
 
-platform::PicturePtr FakePictureLoader::LoadPicture(const std::string& path) {
+platform::PicturePtr FakePictureLoader::LoadPicture(const std::string& path,
+                                                    const platform::FileEntry&,
+                                                    platform::PicturePtr) {
+  loaded.push_back(path);
   if (invalid.contains(path)) throw errors::InvalidPicture(path);
   const auto found = pictures.find(path);
   if (found == pictures.end()) throw errors::FileNotFound(path);

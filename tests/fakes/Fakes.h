@@ -186,9 +186,11 @@ class FakeFileSystem : public platform::FileSystem {
 // Pictures as a map from path to a picture; other paths fail with "File not found".
 class FakePictureLoader : public platform::PictureLoader {
  public:
-  platform::PicturePtr LoadPicture(const std::string& path) override;
+  platform::PicturePtr LoadPicture(const std::string& path, const platform::FileEntry& file,
+                                   platform::PicturePtr fallback) override;
   std::map<std::string, platform::PicturePtr> pictures;
   std::set<std::string> invalid;
+  std::vector<std::string> loaded;  // every path asked for
 };
 
 struct ShellCall {

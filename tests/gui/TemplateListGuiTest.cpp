@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 
 #include "fakes/Fakes.h"
 #include "platform/qt/Pictures.h"
+#include "platform/qt/PreviewDecoder.h"
 #include "platform/qt/QtListView.h"
 #include "platform/qt/QtPicture.h"
 #include "platform/qt/QtPictureLoader.h"
@@ -37,6 +39,55 @@ void WriteBitmap(const QString& path, QSize size, QColor colour) {
   ASSERT_TRUE(image.save(path, "BMP")) << path.toStdString();
 }
 
+QByteArray BitmapBytes(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "BMP");
+  return bytes;
+}
+
+// A square of one colour with a border of another.
+QImage Framed(int side, QColor inside, QColor border, int width) {
+  QImage image(side, side, QImage::Format_RGB32);
+  image.fill(border);
+  for (int y = width; y < side - width; ++y) {
+    for (int x = width; x < side - width; ++x) image.setPixelColor(x, y, inside);
+  }
+  return image;
+}
+
+void Put32(QByteArray& bytes, int at, std::int32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// The same picture stored top-down: the rows in the other order and a negative height.
+QByteArray TopDown(const QImage& image) {
+  QByteArray bytes = BitmapBytes(image.mirrored(false, true));
+  Put32(bytes, 22, -image.height());
+  return bytes;
+}
+
+// An 8-bit run-length bitmap of two rows of four pixels (palette: 0 black, 1 red, 2 green),
+// ending with the given codes.
+QByteArray RunLength(const QByteArray& codes) {
+  QByteArray bytes(14 + 40 + 3 * 4, '\0');
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  Put32(bytes, 10, 14 + 40 + 3 * 4);
+  Put32(bytes, 14, 40);
+  Put32(bytes, 18, 4);
+  Put32(bytes, 22, 2);
+  bytes[26] = 1;  // planes
+  bytes[28] = 8;  // bits a pixel
+  bytes[30] = 1;  // run-length, 8 bits
+  Put32(bytes, 34, static_cast<std::int32_t>(codes.size()));
+  Put32(bytes, 46, 3);
+  bytes[54 + 4 + 2] = static_cast<char>(255);  // colour 1: red (blue, green, red, 0)
+  bytes[54 + 8 + 1] = static_cast<char>(255);  // colour 2: green
+  return bytes + codes;
+}
+
 // The program on fakes, but for the real list, disk and picture loader, over a templates tree
 // made for each test.
 class TemplateListGui : public ::testing::Test {
@@ -50,24 +101,58 @@ class TemplateListGui : public ::testing::Test {
   }
 
   QString Folder(const QString& relative) {
-    const QString path = root.path() + "/Templates/" + relative;
+    QString path = root.path() + "/Templates/" + relative;
     QDir().mkpath(path);
     return path;
   }
 
-  std::vector<std::string> Column(int role) const {
+  std::vector<std::string> Captions() const {
     std::vector<std::string> values;
-    for (int i = 0; i < list.count(); ++i) {
-      values.push_back(list.item(i)->data(role).toString().toStdString());
-    }
+    for (int i = 0; i < list.Count(); ++i) values.push_back(list.Caption(i).toStdString());
     return values;
   }
-  std::vector<std::string> Captions() const { return Column(Qt::DisplayRole); }
-  std::vector<std::string> IconKeys() const { return Column(Qt::UserRole + 2); }
+  // The image list's key of each item's picture.
+  std::vector<std::string> IconKeys() const {
+    std::vector<std::string> keys;
+    for (int i = 0; i < list.Count(); ++i) {
+      std::string key = "?";
+      for (const auto& [each, picture] : fakes.imlTemplate.Items()) {
+        if (picture == list.PictureOf(i)) key = each;
+      }
+      keys.push_back(key);
+    }
+    return keys;
+  }
   std::vector<std::string> Opened() const {
     std::vector<std::string> files;
     for (const auto& call : fakes.shell.calls) files.push_back(call.file);
     return files;
+  }
+
+  // What the list shows now.
+  QImage Screen() {
+    if (!list.isVisible()) {
+      list.show();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
+    }
+    QCoreApplication::processEvents();
+    return list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  // The part of an item that shows its picture: the item's width, above its caption.
+  QImage PictureArea(const QImage& screen, int row) {
+    const QRect item = list.ItemRect(row);
+    return screen.copy(item.left(), item.top(), item.width(), 101);
+  }
+  static double Share(const QImage& area, QColor colour) {
+    int count = 0;
+    for (int y = 0; y < area.height(); ++y) {
+      for (int x = 0; x < area.width(); ++x) count += area.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return static_cast<double>(count) / (102.0 * 102.0);
+  }
+  void Save(const QImage& screen, const QString& name) {
+    const QString where = qEnvironmentVariable("QUILLMERE_SCREENSHOTS");
+    if (!where.isEmpty()) screen.save(where + "/" + name);
   }
 
   QTemporaryDir root;
@@ -82,10 +167,11 @@ class TemplateListGui : public ::testing::Test {
                Services{disk, loader, fakes.shell, fakes.session}};
 };
 
-TEST_F(TemplateListGui, ListsMatchingFilesWithTheirPreviews) {
+TEST_F(TemplateListGui, ListsMatchingFilesAndDrawsTheirPreviewsOrTheDefaultPicture) {
   const QString word = Folder("Word/行銷業務");
-  for (const char* name : {"Report.Dot", "REPORT2.DOT", ".dot", "noext", "name.", "budget.xlt",
-                           "big.dot", "small.dot", "fifo.dot", "lower.dot", "企劃書.dot"}) {
+  for (const char* name :
+       {"Report.Dot", "REPORT2.DOT", ".dot", "noext", "name.", "budget.xlt", "big.dot", "small.dot",
+        "fifo.dot", "lower.dot", "企劃書.dot", "half.dot"}) {
     WriteFile(word + "/" + QString::fromUtf8(name), "template");
   }
   WriteBitmap(word + "/ReportDOT.BMP", {102, 102}, Qt::red);
@@ -95,23 +181,36 @@ TEST_F(TemplateListGui, ListsMatchingFilesWithTheirPreviews) {
   ASSERT_EQ(mkfifo((word + "/fifoDOT.BMP").toLocal8Bit().constData(), 0600), 0);
   WriteBitmap(word + "/lowerdot.bmp", {102, 102}, Qt::green);  // as copied from Windows
   WriteBitmap(word + "/企劃書DOT.BMP", {102, 102}, Qt::yellow);
+  const QByteArray whole = BitmapBytes(Framed(102, Qt::red, Qt::red, 0));
+  WriteFile(word + "/halfDOT.BMP", whole.left(whole.size() / 2));  // cut off in a copy
   WriteFile(Folder("Word/行銷業務/舊版") + "/old.dot", "template");
 
   form.ShowCategory("行銷業務");
 
-  EXPECT_EQ(Captions(), (std::vector<std::string>{"", "big", "fifo", "lower", "Report", "REPORT2",
-                                                  "small", "企劃書"}));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"", "big", "fifo", "half", "lower", "Report",
+                                                  "REPORT2", "small", "企劃書"}));
+  // A preview that the listing shows to be no file is refused at once; the others are judged
+  // when they are drawn.
   EXPECT_EQ(IconKeys(),
-            (std::vector<std::string>{"DefaultIcon", "DefaultIcon", "DefaultIcon", "lowerDOT",
-                                      "ReportDOT", "DefaultIcon", "smallDOT", "企劃書DOT"}));
+            (std::vector<std::string>{"DefaultIcon", "bigDOT", "DefaultIcon", "halfDOT", "lowerDOT",
+                                      "ReportDOT", "REPORT2DOT", "smallDOT", "企劃書DOT"}));
   EXPECT_EQ(list.Tag("Report.Dot"), (word + "/Report.Dot").toStdString());
-  // Every picture is 102 x 102, a preview of another size fitted into it.
-  const auto& small = static_cast<const QtPicture&>(*fakes.imlTemplate.Item("smallDOT"));
-  EXPECT_EQ(small.Pixmap().size(), QSize(102, 102));
-  EXPECT_EQ(small.Pixmap().toImage().pixelColor(51, 51), QColor(Qt::blue));
-  EXPECT_EQ(small.Pixmap().toImage().pixelColor(51, 5).alpha(), 0);
-  EXPECT_EQ(static_cast<const QtPicture&>(*fakes.imlTemplate.Item("DefaultIcon")).Pixmap().size(),
-            QSize(102, 102));
+  EXPECT_EQ(list.DecodedCount(), 0) << "nothing decoded before it is drawn";
+
+  const QImage screen = Screen();
+  Save(screen, "template-list.png");
+  const QImage defaultPicture = PictureArea(screen, 0);
+  EXPECT_EQ(PictureArea(screen, 1), defaultPicture) << "not a bitmap";
+  EXPECT_EQ(PictureArea(screen, 2), defaultPicture) << "a FIFO";
+  EXPECT_EQ(PictureArea(screen, 3), defaultPicture) << "shorter than its pixel data";
+  EXPECT_EQ(PictureArea(screen, 6), defaultPicture) << "not a picture";
+  EXPECT_GT(Share(PictureArea(screen, 4), Qt::green), 0.97);
+  EXPECT_GT(Share(PictureArea(screen, 5), Qt::red), 0.97);
+  EXPECT_GT(Share(PictureArea(screen, 8), Qt::yellow), 0.97);
+  // A preview of another size is fitted into the square, the rest of it the list's own.
+  const QImage small = PictureArea(screen, 7);
+  EXPECT_NEAR(Share(small, Qt::blue), 102.0 * 68 / (102 * 102), 0.03);
+  EXPECT_EQ(small.pixelColor(small.width() / 2, 8), list.palette().color(QPalette::Base));
   EXPECT_TRUE(fakes.session.messages.empty());
 }
 
@@ -137,19 +236,198 @@ TEST_F(TemplateListGui, AMissingFolderReportsPathNotFoundAndKeepsTheList) {
     EXPECT_EQ(error.Number(), errors::kPathNotFound);
   }
   EXPECT_EQ(Captions(), std::vector<std::string>{"plan"});
-  EXPECT_NE(list.item(0)->icon().cacheKey(), QIcon().cacheKey());
+  EXPECT_EQ(IconKeys(), std::vector<std::string>{"DefaultIcon"});
 
   // An empty name lists the application's own folder: nothing, unbound.
   form.ShowCategory("");
-  EXPECT_EQ(list.count(), 0);
+  EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(list.Icons(), nullptr);
 }
 
-TEST_F(TemplateListGui, FindsAFolderWhoseCaseDiffers) {
-  WriteFile(Folder("Word/名片標籤卡片") + "/card.DOT", "template");
+TEST_F(TemplateListGui, FindsAFolderWhoseCaseDiffersAndThePreviewsInIt) {
+  const QString folder = Folder("Word/名片標籤卡片");
+  WriteFile(folder + "/card.DOT", "template");
+  WriteBitmap(folder + "/cardDOT.BMP", {102, 102}, Qt::red);
   QDir(root.path() + "/Templates").rename("Word", "WORD");
   form.ShowCategory("名片標籤卡片");
   EXPECT_EQ(Captions(), std::vector<std::string>{"card"});
+  EXPECT_GT(Share(PictureArea(Screen(), 0), Qt::red), 0.97);
+}
+
+TEST_F(TemplateListGui, DecodesOnlyThePreviewsNearTheScreen) {
+  const QString folder = Folder("Word/行銷業務");
+  constexpr int kTemplates = 2500;  // a list large enough to be laid out afresh when emptied
+  WriteFile(folder + "/one.template", "template");
+  WriteFile(folder + "/one.preview", BitmapBytes(Framed(102, Qt::red, Qt::red, 0)));
+  for (int i = 0; i < kTemplates; ++i) {
+    const QByteArray base =
+        QFile::encodeName(folder + QStringLiteral("/t%1").arg(i, 4, 10, QLatin1Char('0')));
+    ASSERT_EQ(link(QFile::encodeName(folder + "/one.template").constData(), base + ".dot"), 0);
+    ASSERT_EQ(link(QFile::encodeName(folder + "/one.preview").constData(), base + "DOT.BMP"), 0);
+  }
+  form.ShowCategory("行銷業務");
+  ASSERT_EQ(list.Count(), kTemplates);
+  EXPECT_EQ(fakes.imlTemplate.Count(), kTemplates + 1u);
+
+  QImage screen = Screen();
+  EXPECT_GT(Share(PictureArea(screen, 0), Qt::red), 0.97);
+  EXPECT_GT(list.DecodedCount(), 0);
+  EXPECT_LE(list.DecodedCount(), list.DecodedLimit());
+  EXPECT_LT(list.DecodedLimit(), 200);
+
+  // Scrolled to the end once the list has laid out every item (in batches, between events),
+  // the last previews are drawn and the first ones let go.
+  QTest::qWait(500);
+  list.EnsureVisible(kTemplates - 1);
+  screen = Screen();
+  EXPECT_GT(Share(PictureArea(screen, kTemplates - 1), Qt::red), 0.97);
+  EXPECT_LE(list.DecodedCount(), list.DecodedLimit());
+
+  // Emptied and filled again, the list is laid out as before.
+  const QString other = Folder("Word/行政管理");
+  for (const char* name : {"a.dot", "b.dot"}) WriteFile(other + "/" + name, "template");
+  WriteFile(other + "/aDOT.BMP", BitmapBytes(Framed(102, Qt::blue, Qt::blue, 0)));
+  form.ShowCategory("行政管理");
+  screen = Screen();
+  EXPECT_GT(Share(PictureArea(screen, 0), Qt::blue), 0.97);
+  EXPECT_EQ(list.ItemRect(1).top(), list.ItemRect(0).top());
+  EXPECT_EQ(list.ItemRect(1).left() - list.ItemRect(0).left(), 138);
+}
+
+TEST_F(TemplateListGui, MagentaIsTransparentAndALargePreviewIsFitted) {
+  const QString folder = Folder("Word/行銷業務");
+  for (const char* name : {"framed.dot", "large.dot"}) WriteFile(folder + "/" + name, "template");
+  WriteFile(folder + "/framedDOT.BMP", BitmapBytes(Framed(102, Qt::red, Qt::magenta, 10)));
+  WriteFile(folder + "/largeDOT.BMP", BitmapBytes(Framed(600, Qt::blue, Qt::blue, 0)));
+  form.ShowCategory("行銷業務");
+
+  const QImage screen = Screen();
+  Save(screen, "template-list-magenta.png");
+  const QImage framed = PictureArea(screen, 0);
+  const QColor background = list.palette().color(QPalette::Base);
+  EXPECT_EQ(Share(framed, Qt::magenta), 0.0);
+  EXPECT_NEAR(Share(framed, Qt::red), 82.0 * 82 / (102 * 102), 0.01);
+  const QRect item = list.ItemRect(0);
+  const QPoint pictureCentre = QRect(0, 0, item.width(), 104).center();
+  EXPECT_EQ(framed.pixelColor(pictureCentre.x(), pictureCentre.y() - 46), background);
+  EXPECT_GT(Share(PictureArea(screen, 1), Qt::blue), 0.97);
+}
+
+TEST_F(TemplateListGui, AnEmptyCategorySaysSoAndAnUnboundListIsBlank) {
+  WriteFile(Folder("Word/電子報") + "/readme.txt", "none");
+  const auto drawn = [](const QImage& screen, QColor background) {
+    int count = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+      for (int x = 0; x < screen.width(); ++x) count += screen.pixelColor(x, y) != background;
+    }
+    return count;
+  };
+  const QColor background = list.palette().color(QPalette::Base);
+  EXPECT_EQ(drawn(Screen(), background), 0) << "nothing shown yet";
+
+  form.ShowCategory("電子報");
+  ASSERT_EQ(list.Count(), 0);
+  const QImage screen = Screen();
+  Save(screen, "template-list-empty.png");
+  EXPECT_GT(drawn(screen, background), 50);
+  // The line is centred: as much of it left of the middle as right of it.
+  const int middle = screen.width() / 2;
+  EXPECT_NEAR(drawn(screen.copy(0, 0, middle, screen.height()), background),
+              drawn(screen.copy(middle, 0, middle, screen.height()), background), 60);
+
+  form.ShowCategory("");
+  EXPECT_EQ(drawn(Screen(), background), 0);
+}
+
+TEST_F(TemplateListGui, ACaptionWrapsToTwoLinesAndIsElidedAfterThem) {
+  const QString name =
+      QStringLiteral("這是一個非常非常長的範本名稱用來看看換行之後還放不放得下的樣子");
+  const QString folder = Folder("Word/行銷業務");
+  WriteFile(folder + "/" + name + ".dot", "template");
+  WriteFile(folder + "/短.dot", "template");
+  form.ShowCategory("行銷業務");
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.model()->index(1, 0).data(Qt::ToolTipRole).toString(), name);
+
+  // The rows of the caption area where anything is drawn: two lines of text, no more.
+  const QImage screen = Screen();
+  Save(screen, "template-list-captions.png");
+  const QRect item = list.ItemRect(1);
+  const QColor background = list.palette().color(QPalette::Base);
+  int first = -1, last = -1;
+  for (int y = item.top() + 104; y < item.bottom() + 20 && y < screen.height(); ++y) {
+    for (int x = item.left(); x <= item.right(); ++x) {
+      if (screen.pixelColor(x, y) != background) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  }
+  const int line = list.fontMetrics().lineSpacing();
+  ASSERT_GE(first, 0);
+  EXPECT_GT(last - first, line) << "a second line";
+  EXPECT_LT(last - first, 3 * line) << "no third line";
+}
+
+TEST(PreviewDecoder, AcceptsWhatIsABitmapAndNothingElse) {
+  const QImage picture = Framed(102, Qt::red, Qt::green, 20);
+  const QByteArray whole = BitmapBytes(picture);
+  const auto topLeft = [](const QImage& image) { return image.pixelColor(0, 0); };
+
+  EXPECT_EQ(topLeft(DecodePreview(whole)), QColor(Qt::green));
+  // Stored top-down, the same picture.
+  QImage half = picture.copy();
+  for (int y = 0; y < 51; ++y) {
+    for (int x = 0; x < 102; ++x) half.setPixelColor(x, y, Qt::blue);
+  }
+  const QImage topDown = DecodePreview(TopDown(half));
+  ASSERT_FALSE(topDown.isNull());
+  EXPECT_EQ(topDown.pixelColor(50, 10), QColor(Qt::blue));
+  EXPECT_EQ(topDown.pixelColor(50, 60), QColor(Qt::red));
+
+  // A file shorter than the pixel data its header promises is no picture.
+  for (qsizetype cut : {whole.size() / 2, whole.size() - 1}) {
+    EXPECT_TRUE(DecodePreview(whole.left(cut)).isNull()) << cut;
+  }
+  EXPECT_TRUE(DecodePreview("this is not a picture").isNull());
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  EXPECT_TRUE(DecodePreview(png).isNull());
+
+  // 600 x 600 is fitted; a bitmap whose pixels would take more than the bound is refused,
+  // though its file holds every byte it promises.
+  const QImage large = DecodePreview(BitmapBytes(Framed(600, Qt::red, Qt::green, 50)));
+  ASSERT_EQ(large.size(), QSize(102, 102));
+  EXPECT_EQ(large.pixelColor(51, 51), QColor(Qt::red));
+  QImage huge(8192, 8192, QImage::Format_Mono);
+  huge.fill(0);
+  EXPECT_TRUE(DecodePreview(BitmapBytes(huge)).isNull());
+}
+
+TEST(PreviewDecoder, RunLengthBitmapsHaveEveryPixelDefined) {
+  // Two rows of four: a run of red, then a run of green; stored bottom row first.
+  const QByteArray complete = RunLength(QByteArray("\x04\x02\x00\x00\x04\x01\x00\x01", 8));
+  const QImage image = DecodePreview(complete);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.pixelColor(51, 35), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(51, 65), QColor(Qt::green));
+
+  // Codes that stop after the first row, and ones that skip ahead: the pixels they leave out
+  // are the same on every load, never whatever memory held.
+  for (const QByteArray& codes :
+       {QByteArray("\x04\x02\x00\x01", 4), QByteArray("\x00\x02\x02\x01\x01\x01\x00\x01", 8)}) {
+    const QByteArray bytes = RunLength(codes);
+    const QImage once = DecodePreview(bytes);
+    ASSERT_FALSE(once.isNull());
+    for (int again = 0; again < 3; ++again) EXPECT_EQ(DecodePreview(bytes), once);
+  }
+  // A header whose run-length data is longer than the file is no picture.
+  QByteArray cut = complete;
+  cut.chop(3);
+  EXPECT_TRUE(DecodePreview(cut).isNull());
 }
 
 class TemplateClicks : public TemplateListGui {
@@ -174,7 +452,7 @@ class TemplateClicks : public TemplateListGui {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
   }
 
-  QPoint CentreOf(int row) { return list.visualItemRect(list.item(row)).center(); }
+  QPoint CentreOf(int row) { return list.ItemRect(row).center(); }
   std::string PathOf(const char* name) {
     return (folder + "/" + QString::fromUtf8(name)).toStdString();
   }
@@ -204,7 +482,7 @@ TEST_F(TemplateClicks, ALeftClickOpensOnceOnRelease) {
 
 TEST_F(TemplateClicks, EnterOpensTheSelectedItemOnRelease) {
   list.setFocus();
-  list.setCurrentRow(2);
+  list.setCurrentIndex(list.model()->index(2, 0));
   QTest::keyPress(&list, Qt::Key_Return);
   EXPECT_TRUE(fakes.shell.calls.empty());
   QTest::keyRelease(&list, Qt::Key_Return);
@@ -223,7 +501,7 @@ TEST_F(TemplateClicks, EnterOpensTheSelectedItemOnRelease) {
 
 TEST_F(TemplateClicks, HoldingEnterOpensOnce) {
   list.setFocus();
-  list.setCurrentRow(1);
+  list.setCurrentIndex(list.model()->index(1, 0));
   // A held key, as the X server reports it: the press, then a repeated release and press for
   // every repeat, then the real release.
   const auto send = [this](QEvent::Type type, bool repeated) {
@@ -248,8 +526,8 @@ TEST_F(TemplateClicks, ANameThatIsNotUtf8ComesBackWhole) {
   ASSERT_EQ(access(path.constData(), F_OK), 0);
   form.ShowCategory("報告手冊");
   ASSERT_EQ(list.count(), 4);
-  QListWidgetItem* item = list.ItemWithKey(big5.toStdString());
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+  const int row = list.RowWithKey(big5.toStdString());
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.ItemRect(row).center());
   EXPECT_EQ(Opened(), std::vector<std::string>{path.toStdString()});
 }
 

@@ -1,35 +1,124 @@
 #include "platform/qt/QtListView.h"
 
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QTimer>
+#include <cmath>
 
 #include "platform/qt/QtEvents.h"
 #include "platform/qt/QtPicture.h"
 #include "platform/qt/QtPictureLoader.h"
+#include "platform/qt/QtPreview.h"
 #include "runtime/RuntimeError.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace quillmere::qt {
 
 namespace {
 
-constexpr int kKeyRole = Qt::UserRole;
-constexpr int kTagRole = Qt::UserRole + 1;
-constexpr int kIconKeyRole = Qt::UserRole + 2;
+constexpr int kPicture = QtPictureLoader::kPictureSize;
+constexpr QSize kGrid(kPicture + 36, kPicture + 46);
+constexpr int kCaptionLines = 2;
+// A list this long leaves enough freed memory behind to be worth handing back to the system.
+constexpr std::size_t kLargeList = 2000;
 
-// Keys and tags are kept as the bytes the program gave: a file name that is not valid UTF-8
-// must come back unchanged, or the item could not be found or opened.
-QByteArray Bytes(const std::string& text) { return QByteArray::fromStdString(text); }
-std::string Text(const QVariant& bytes) { return bytes.toByteArray().toStdString(); }
-std::string KeyOf(const QListWidgetItem* item) { return Text(item->data(kKeyRole)); }
+// Every item the same size: the picture and room for two lines of caption, the caption at the
+// top of that room, so a long name wraps to a second line and is elided after it.
+class TemplateDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    // The size of an item whose caption is one line, and room for the lines after it, as tall
+    // as the Chinese captions set them. Worked out without the item's own data, so that no
+    // preview is decoded for it.
+    QStyleOptionViewItem oneLine = option;
+    oneLine.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    oneLine.text = QStringLiteral("範X");
+    oneLine.decorationSize = QSize(kPicture, kPicture);
+    const QWidget* view = option.widget;
+    const QStyle* style = view != nullptr ? view->style() : QApplication::style();
+    QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &oneLine, QSize(), view);
+    QTextLayout layout(oneLine.text, option.font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    size.rheight() += static_cast<int>(std::ceil(line.height())) * (kCaptionLines - 1);
+    size.setWidth(std::max(size.width(), kGrid.width() - 4));
+    return size;
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+  }
+};
 
 }  // namespace
 
-QtListView::QtListView(QWidget* parent) : QListWidget(parent), QtPlaced(this) {
+// The list's items as Qt's view sees them: rows that come and go only by the list's doing.
+class TemplateModel : public QAbstractListModel {
+ public:
+  explicit TemplateModel(QtListView& list) : QAbstractListModel(&list), list_(list) {}
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : shown_; }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= shown_) return {};
+    const QtListView::Row& row = list_.rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::ToolTipRole:
+      case Qt::AccessibleTextRole:
+        // The tooltip keeps the whole name that the caption may elide.
+        return QString::fromStdString(list_.CaptionOf(row));
+      case Qt::DecorationRole:
+        return list_.IconOf(row);
+      default:
+        return {};
+    }
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+  }
+
+  void Show(int rows) {
+    if (rows <= shown_) return;
+    beginInsertRows(QModelIndex(), shown_, rows - 1);
+    shown_ = rows;
+    endInsertRows();
+  }
+
+  void Reset() {
+    beginResetModel();
+    shown_ = 0;
+    endResetModel();
+  }
+
+ private:
+  QtListView& list_;
+  int shown_ = 0;
+};
+
+QtListView::QtListView(QWidget* parent)
+    : QListView(parent), QtPlaced(this), model_(new TemplateModel(*this)) {
+  setModel(model_);
+  setItemDelegate(new TemplateDelegate(this));
   setViewMode(QListView::IconMode);
-  constexpr int kPicture = QtPictureLoader::kPictureSize;
   setIconSize(QSize(kPicture, kPicture));
   // Room for the picture and two lines of caption; longer Chinese names wrap.
-  setGridSize(QSize(kPicture + 36, kPicture + 46));
+  setGridSize(kGrid);
   setWordWrap(true);
   setTextElideMode(Qt::ElideRight);
   setMovement(QListView::Static);
@@ -43,73 +132,197 @@ QtListView::QtListView(QWidget* parent) : QListWidget(parent), QtPlaced(this) {
   setFrameShape(QFrame::NoFrame);
 }
 
-void QtListView::Clear() {
-  byKey_.clear();
-  clear();
-}
+QtListView::~QtListView() { setModel(nullptr); }
 
-QIcon QtListView::IconFor(const std::string& iconKey) const {
-  if (icons_ == nullptr) throw errors::ElementNotFound(iconKey);
-  return QIcon(static_cast<const QtPicture&>(*icons_->Item(iconKey)).Pixmap());
+int QtListView::Count() const { return static_cast<int>(rows_.size()); }
+
+void QtListView::Clear() {
+  const bool large = rows_.size() >= kLargeList;
+  model_->Reset();
+  showPending_ = false;
+  // Swapped with empty ones, so the memory of a large list is given back, not kept for reuse.
+  std::vector<Row>().swap(rows_);
+  std::unordered_map<std::string, int>().swap(byKey_);
+  tagFolder_.clear();
+  decoded_.clear();
+  decodedAt_.clear();
+  if (large) {
+    // The view's own layout of every item keeps its size when emptied; made afresh, it does
+    // not. The properties set here are kept.
+    setViewMode(QListView::ListMode);
+    setViewMode(QListView::IconMode);
+  }
+  viewport()->update();
+#if defined(__GLIBC__)
+  // The pictures of the items go when the program empties its image list, just after this;
+  // the freed pages are handed back to the system once that has happened.
+  if (large) QTimer::singleShot(0, this, [] { malloc_trim(0); });
+#else
+  (void)large;
+#endif
 }
 
 void QtListView::Add(const std::string& key, const std::string& text, const std::string& iconKey) {
-  if (byKey_.contains(key)) throw errors::KeyNotUnique(key);
-  const QIcon icon = IconFor(iconKey);
-  auto* item = new QListWidgetItem(icon, QString::fromStdString(text));
-  item->setData(kKeyRole, Bytes(key));
-  item->setData(kIconKeyRole, Bytes(iconKey));
-  item->setToolTip(QString::fromStdString(text));
-  addItem(item);
-  byKey_.emplace(key, item);
+  if (icons_ == nullptr) throw errors::ElementNotFound(iconKey);
+  Row row;
+  row.picture = icons_->Item(iconKey);
+  const auto [at, added] = byKey_.emplace(key, static_cast<int>(rows_.size()));
+  if (!added) throw errors::KeyNotUnique(key);
+  row.key = &at->first;
+  if (key.compare(0, text.size(), text) == 0) {
+    row.captionLength = static_cast<int>(text.size());
+  } else {
+    row.caption = std::make_unique<std::string>(text);
+  }
+  rows_.push_back(std::move(row));
+  // The view hears of new items in one batch, when the window next looks at them.
+  if (!showPending_) {
+    showPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { ShowAdded(); }, Qt::QueuedConnection);
+  }
 }
 
-QListWidgetItem* QtListView::ItemWithKey(const std::string& key) const {
+void QtListView::ShowAdded() {
+  if (!showPending_) return;
+  showPending_ = false;
+  model_->Show(static_cast<int>(rows_.size()));
+#if defined(__GLIBC__)
+  // Filling a large list freed as much as it kept (the folder's listing, its index); that is
+  // handed back to the system once the list is on the screen.
+  if (rows_.size() >= kLargeList) QTimer::singleShot(200, this, [] { malloc_trim(0); });
+#endif
+}
+
+int QtListView::RowWithKey(const std::string& key) const {
+  // A fill sets the tag of the item it has just added: found without a look-up.
+  if (!rows_.empty() && *rows_.back().key == key) return static_cast<int>(rows_.size()) - 1;
   const auto found = byKey_.find(key);
   if (found == byKey_.end()) throw errors::ElementNotFound(key);
   return found->second;
 }
 
+const QtListView::Row& QtListView::RowAt(const std::string& key) const {
+  return rows_[static_cast<std::size_t>(RowWithKey(key))];
+}
+
+std::string QtListView::CaptionOf(const Row& row) const {
+  return row.caption ? *row.caption
+                     : row.key->substr(0, static_cast<std::size_t>(row.captionLength));
+}
+
 std::string QtListView::Tag(const std::string& key) const {
-  return Text(ItemWithKey(key)->data(kTagRole));
+  const Row& row = RowAt(key);
+  if (row.tagInFolder) return tagFolder_ + key;
+  return row.tag ? *row.tag : std::string();
 }
 
 void QtListView::SetTag(const std::string& key, const std::string& tag) {
-  ItemWithKey(key)->setData(kTagRole, Bytes(tag));
+  Row& row = rows_[static_cast<std::size_t>(RowWithKey(key))];
+  const bool endsWithKey =
+      tag.size() >= key.size() && tag.compare(tag.size() - key.size(), key.size(), key) == 0;
+  if (endsWithKey && tagFolder_.empty() && byKey_.size() == 1) {
+    tagFolder_ = tag.substr(0, tag.size() - key.size());
+  }
+  if (endsWithKey && !tagFolder_.empty() && tag.size() == tagFolder_.size() + key.size() &&
+      tag.compare(0, tagFolder_.size(), tagFolder_) == 0) {
+    row.tagInFolder = true;
+    row.tag.reset();
+  } else {
+    row.tagInFolder = false;
+    row.tag = std::make_unique<std::string>(tag);
+  }
+}
+
+QString QtListView::Caption(int row) const {
+  return QString::fromStdString(CaptionOf(rows_.at(static_cast<std::size_t>(row))));
+}
+
+const platform::PicturePtr& QtListView::PictureOf(int row) const {
+  return rows_.at(static_cast<std::size_t>(row)).picture;
+}
+
+QRect QtListView::ItemRect(int row) {
+  ShowAdded();
+  return visualRect(model_->index(row));
 }
 
 std::optional<std::string> QtListView::SelectedKey() const {
-  const auto selected = selectedItems();
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return std::nullopt;
-  return KeyOf(selected.first());
+  return *rows_[static_cast<std::size_t>(selected.first().row())].key;
 }
 
 void QtListView::EnsureVisible(int index) {
-  if (QListWidgetItem* target = item(index)) scrollToItem(target);
+  ShowAdded();
+  const QModelIndex target = model_->index(index);
+  if (target.isValid()) scrollTo(target);
 }
 
 void QtListView::SetIcons(const platform::ImageList* icons) {
   icons_ = icons;
-  for (int i = 0; i < count(); ++i) {
-    QListWidgetItem* each = item(i);
-    each->setIcon(icons_ == nullptr ? QIcon() : IconFor(Text(each->data(kIconKeyRole))));
-  }
+  viewport()->update();
 }
 
-void QtListView::Pressed(QMouseEvent* event) {
+QIcon QtListView::IconOf(const Row& row) const {
+  if (icons_ == nullptr || !row.picture) return {};
+  const platform::Picture* picture = row.picture.get();
+  if (const auto found = decodedAt_.find(picture); found != decodedAt_.end()) {
+    decoded_.splice(decoded_.begin(), decoded_, found->second);
+    return found->second->icon;
+  }
+
+  QIcon icon;
+  if (const auto* preview = dynamic_cast<const QtPreview*>(picture)) {
+    const QImage image = preview->Decode();
+    if (!image.isNull()) {
+      icon = QIcon(QPixmap::fromImage(image));
+    } else if (const auto* fallback = dynamic_cast<const QtPicture*>(preview->Fallback().get())) {
+      // Not a picture after all: drawn as the picture the program gave for that case.
+      icon = QIcon(fallback->Pixmap());
+    }
+  } else if (const auto* builtIn = dynamic_cast<const QtPicture*>(picture)) {
+    icon = QIcon(builtIn->Pixmap());
+  }
+  decoded_.push_front({row.picture, icon});
+  decodedAt_[picture] = decoded_.begin();
+  while (static_cast<int>(decoded_.size()) > decodedLimit_) {
+    decodedAt_.erase(decoded_.back().picture.get());
+    decoded_.pop_back();
+  }
+  return icon;
+}
+
+void QtListView::resizeEvent(QResizeEvent* event) {
+  QListView::resizeEvent(event);
+  // The pictures on the screen and a screen's worth around them.
+  const QSize area = viewport()->size();
+  const int columns = std::max(1, area.width() / kGrid.width() + 1);
+  const int rows = std::max(1, area.height() / kGrid.height() + 2);
+  decodedLimit_ = std::max(64, 2 * columns * rows);
+}
+
+void QtListView::paintEvent(QPaintEvent* event) {
+  QListView::paintEvent(event);
+  // A category without templates says so; an unbound list (nothing shown yet) stays blank.
+  if (!rows_.empty() || icons_ == nullptr) return;
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::Text));
+  painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                   QCoreApplication::translate("QtListView", "This category has no templates."));
+}
+
+void QtListView::mousePressEvent(QMouseEvent* event) {
+  QListView::mousePressEvent(event);
   const QPointF at = event->position();
   if (onMouseDown) {
     onMouseDown(ButtonOf(event->button()), ShiftOf(event->modifiers()), ToTwips(at.x()),
                 ToTwips(at.y()));
   }
-  if (QListWidgetItem* hit = itemAt(at.toPoint()); hit != nullptr && onItemClick) {
-    onItemClick(KeyOf(hit));
+  const QModelIndex hit = indexAt(at.toPoint());
+  if (hit.isValid() && onItemClick) {
+    onItemClick(*rows_[static_cast<std::size_t>(hit.row())].key);
   }
-}
-
-void QtListView::mousePressEvent(QMouseEvent* event) {
-  QListWidget::mousePressEvent(event);
-  Pressed(event);
 }
 
 void QtListView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -118,7 +331,7 @@ void QtListView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void QtListView::mouseReleaseEvent(QMouseEvent* event) {
-  QListWidget::mouseReleaseEvent(event);
+  QListView::mouseReleaseEvent(event);
   if (onMouseUp) {
     onMouseUp(ButtonOf(event->button()), ShiftOf(event->modifiers()),
               ToTwips(event->position().x()), ToTwips(event->position().y()));
@@ -126,12 +339,12 @@ void QtListView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void QtListView::keyPressEvent(QKeyEvent* event) {
-  QListWidget::keyPressEvent(event);
+  QListView::keyPressEvent(event);
   if (onKeyDown) onKeyDown(KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
 }
 
 void QtListView::keyReleaseEvent(QKeyEvent* event) {
-  QListWidget::keyReleaseEvent(event);
+  QListView::keyReleaseEvent(event);
   // Held keys repeat their press, not their release.
   if (event->isAutoRepeat()) return;
   if (onKeyUp) onKeyUp(KeyCodeOf(event->key()), ShiftOf(event->modifiers()));

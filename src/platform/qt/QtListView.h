@@ -1,11 +1,17 @@
 // The template list: a large-icon view whose items carry a key, a caption, an icon key into the
-// bound image list, and a tag.
+// bound image list, and a tag. It holds every item, but decodes a preview only when it is
+// drawn, and keeps only the decoded pictures near the screen, so a folder of 100,000 templates
+// costs what the screen shows.
 #pragma once
 
-#include <QListWidget>
+#include <QIcon>
+#include <QListView>
 #include <functional>
+#include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/ImageList.h"
 #include "platform/ListView.h"
@@ -13,21 +19,44 @@
 
 namespace quillmere::qt {
 
-class QtListView : public QListWidget, public QtPlaced<platform::ListView> {
+class TemplateModel;
+
+class QtListView : public QListView, public QtPlaced<platform::ListView> {
  public:
   explicit QtListView(QWidget* parent);
+  ~QtListView() override;
 
-  int Count() const override { return count(); }
+  int Count() const override;
   void Clear() override;
   void Add(const std::string& key, const std::string& text, const std::string& iconKey) override;
   std::string Tag(const std::string& key) const override;
   void SetTag(const std::string& key, const std::string& tag) override;
   std::optional<std::string> SelectedKey() const override;
   void EnsureVisible(int index) override;
+  // Items keep the pictures they were added with; unbound, they are drawn without one.
   void SetIcons(const platform::ImageList* icons) override;
   const platform::ImageList* Icons() const override { return icons_; }
 
-  QListWidgetItem* ItemWithKey(const std::string& key) const;
+  // What an item shows, by position, and where it stands on the screen.
+  QString Caption(int row) const;
+  const platform::PicturePtr& PictureOf(int row) const;
+  QRect ItemRect(int row);
+  int RowWithKey(const std::string& key) const;
+  // An item seen the way Qt's list widget shows one, for the tests written against it:
+  // list.item(row)->text(), list.visualItemRect(list.item(row)).
+  struct ItemRef {
+    const QtListView* list;
+    int row;
+    const ItemRef* operator->() const { return this; }
+    QString text() const { return list->Caption(row); }
+  };
+  int count() const { return Count(); }
+  ItemRef item(int row) const { return {this, row}; }
+  QRect visualItemRect(const ItemRef& item) { return ItemRect(item.row); }
+
+  // How many decoded pictures the list keeps, at most and now.
+  int DecodedLimit() const { return decodedLimit_; }
+  int DecodedCount() const { return static_cast<int>(decoded_.size()); }
 
   // The list's events, in the order the program relies on: a press, then the item click when
   // the press hit an item, then the release.
@@ -43,13 +72,46 @@ class QtListView : public QListWidget, public QtPlaced<platform::ListView> {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QIcon IconFor(const std::string& iconKey) const;
-  void Pressed(QMouseEvent* event);
+  friend class TemplateModel;
 
+  // One template: its key lives in byKey_; its caption and tag are kept as a part of the key
+  // and of the folder that all tags share where they are (as they are in a category), so a
+  // large list holds little more than its names.
+  struct Row {
+    const std::string* key = nullptr;
+    platform::PicturePtr picture;
+    int captionLength = -1;  // the caption is the key's first characters, or else:
+    std::unique_ptr<std::string> caption;
+    bool tagInFolder = false;  // the tag is tagFolder_ followed by the key, or else:
+    std::unique_ptr<std::string> tag;
+  };
+
+  const Row& RowAt(const std::string& key) const;
+  std::string CaptionOf(const Row& row) const;
+  // The icon an item is drawn with: decoded now if it is not among those kept.
+  QIcon IconOf(const Row& row) const;
+  // Tells the view about the items added since it last looked.
+  void ShowAdded();
+
+  TemplateModel* model_;
+  std::vector<Row> rows_;
+  std::unordered_map<std::string, int> byKey_;
+  std::string tagFolder_;
   const platform::ImageList* icons_ = nullptr;
-  std::unordered_map<std::string, QListWidgetItem*> byKey_;
+  bool showPending_ = false;
+
+  // The decoded pictures near the screen, the most recently drawn first.
+  struct Decoded {
+    platform::PicturePtr picture;
+    QIcon icon;
+  };
+  mutable std::list<Decoded> decoded_;
+  mutable std::unordered_map<const platform::Picture*, std::list<Decoded>::iterator> decodedAt_;
+  int decodedLimit_ = 64;
 };
 
 }  // namespace quillmere::qt

@@ -1,24 +1,25 @@
-// Loading template previews. A preview is read only from a regular file of bounded size, and
-// decoded as a bitmap and nothing else, its dimensions checked before any pixel is decoded: a
-// hostile or broken file costs little and is refused as an invalid picture.
+// Loading template previews. At fill time a preview is judged only from what the folder
+// listing told about it; it is read, checked and decoded as a bitmap when the list draws it, so
+// a folder of thousands costs what the screen shows.
 #pragma once
 
+#include <memory>
+
 #include "platform/PictureLoader.h"
-#include "platform/std/DiskFileSystem.h"
+#include "platform/qt/QtPreview.h"
 
 namespace quillmere::qt {
 
 class QtPictureLoader : public platform::PictureLoader {
  public:
-  static constexpr long long kMaxFileBytes = 1 << 20;
-  static constexpr int kMaxSide = 1024;
   static constexpr int kPictureSize = 102;
 
-  platform::PicturePtr LoadPicture(const std::string& path) override;
+  platform::PicturePtr LoadPicture(const std::string& path, const platform::FileEntry& file,
+                                   platform::PicturePtr fallback) override;
 
  private:
-  // Previews are looked up one folder at a time, many to a folder.
-  platform::PathFinder finder_;
+  // The previews of one folder share its path.
+  std::shared_ptr<const PreviewFolder> folder_;
 };
 
 }  // namespace quillmere::qt

@@ -50,6 +50,22 @@ std::optional<fs::path> FindPathWith(const std::string& path, const Lister& name
   return found;
 }
 
+// Sorted as ListsBefore orders names, each name upper-cased once rather than at every
+// comparison: a folder of 100,000 files is sorted in a fraction of the time.
+void SortForListing(std::vector<FileEntry>& files) {
+  std::vector<std::pair<std::string, std::size_t>> keys;
+  keys.reserve(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) keys.emplace_back(UpperAscii(files[i].name), i);
+  std::sort(keys.begin(), keys.end(), [&files](const auto& a, const auto& b) {
+    if (const int order = a.first.compare(b.first); order != 0) return order < 0;
+    return files[a.second].name < files[b.second].name;
+  });
+  std::vector<FileEntry> sorted;
+  sorted.reserve(files.size());
+  for (const auto& key : keys) sorted.push_back(std::move(files[key.second]));
+  files = std::move(sorted);
+}
+
 }  // namespace
 
 fs::path PathFromUtf8(const std::string& text) {
@@ -78,30 +94,32 @@ std::optional<fs::path> FindPath(const std::string& path) {
   });
 }
 
-std::optional<fs::path> PathFinder::Find(const std::string& path) {
-  return FindPathWith(path, [this](const fs::path& folder) -> const std::vector<std::string>& {
-    std::error_code error;
-    const auto changed = fs::last_write_time(folder, error);
-    auto& listing = listings_[folder];
-    if (listing.names.empty() || listing.changed != changed) listing = {changed, NamesIn(folder)};
-    return listing.names;
-  });
-}
-
-std::vector<std::string> DiskFileSystem::FilesIn(const std::string& folder) {
+FolderListing DiskFileSystem::ListFolder(const std::string& folder) {
   const auto found = FindPath(folder);
   std::error_code error;
   if (!found || !fs::is_directory(*found, error)) throw errors::PathNotFound(folder);
 
-  std::vector<std::string> names;
+  // What the listing itself tells: the kind of each entry comes with its name, so a folder of
+  // n files costs no call per file (but for links and file systems that do not tell).
+  FolderListing listing{Utf8FromPath(*found), {}};
   for (fs::directory_iterator it(*found, error), end; it != end; it.increment(error)) {
     if (error) break;
     std::error_code kindError;
     if (it->is_directory(kindError)) continue;
-    names.push_back(Utf8FromPath(it->path().filename()));
+    const bool regular = it->is_regular_file(kindError);
+    const FileEntry::Kind kind = kindError ? FileEntry::Kind::Unknown
+                                 : regular ? FileEntry::Kind::Regular
+                                           : FileEntry::Kind::Other;
+    listing.files.push_back({Utf8FromPath(it->path().filename()), kind, std::nullopt});
   }
   if (error) throw errors::PathNotFound(folder);
-  std::sort(names.begin(), names.end(), ListsBefore);
+  SortForListing(listing.files);
+  return listing;
+}
+
+std::vector<std::string> DiskFileSystem::FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (FileEntry& file : ListFolder(folder).files) names.push_back(std::move(file.name));
   return names;
 }
 

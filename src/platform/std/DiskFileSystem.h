@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,23 +24,10 @@ bool ListsBefore(const std::string& a, const std::string& b);
 // names the first in listing order wins. Nothing when the path cannot be found.
 std::optional<std::filesystem::path> FindPath(const std::string& path);
 
-// FindPath for many files of the same folders: the names of each folder it had to search are
-// kept while the folder is unchanged, so a folder of n files is read once, not n times.
-class PathFinder {
- public:
-  std::optional<std::filesystem::path> Find(const std::string& path);
-
- private:
-  struct Listing {
-    std::filesystem::file_time_type changed;
-    std::vector<std::string> names;  // in listing order
-  };
-  std::map<std::filesystem::path, Listing> listings_;
-};
-
 class DiskFileSystem : public FileSystem {
  public:
   std::vector<std::string> FilesIn(const std::string& folder) override;
+  FolderListing ListFolder(const std::string& folder) override;
 };
 
 }  // namespace quillmere::platform

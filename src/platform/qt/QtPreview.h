@@ -1,0 +1,42 @@
+// A template's preview as the list holds it: where its file is, decoded only when it is drawn.
+// Thousands of them cost a path each, not a picture each.
+#pragma once
+
+#include <QImage>
+#include <memory>
+#include <string>
+
+#include "platform/ImageList.h"
+#include "platform/Picture.h"
+
+namespace quillmere::qt {
+
+// What the previews of one fill share: their folder, and the picture drawn for one that is not
+// a picture after all.
+struct PreviewFolder {
+  std::string path;  // ending in the separator
+  platform::PicturePtr fallback;
+};
+
+class QtPreview : public platform::Picture {
+ public:
+  QtPreview(std::shared_ptr<const PreviewFolder> folder, std::string name)
+      : folder_(std::move(folder)), name_(std::move(name)) {}
+
+  // Always drawn into the list's square.
+  int Width() const override;
+  int Height() const override;
+
+  // The bytes of the path on disk.
+  std::string Path() const { return folder_->path + name_; }
+  // What is drawn when the file turns out not to be a picture.
+  const platform::PicturePtr& Fallback() const { return folder_->fallback; }
+  // Reads and decodes the file; a null image when it is not a picture (any more).
+  QImage Decode() const;
+
+ private:
+  std::shared_ptr<const PreviewFolder> folder_;
+  std::string name_;
+};
+
+}  // namespace quillmere::qt
