@@ -181,14 +181,24 @@ TEST(KeyboardMessage, TheMessageBoxNamesTheFileAndClosesWithEnter) {
   ASSERT_TRUE(WaitFor([&] { return list.hasFocus(); }));
   ASSERT_TRUE(PressKey(XK_space));
   QString shown;
-  // The box is modal: it is read, pictured and closed from inside its own loop.
+  int looks = 0;
+  bool forced = false;
+  // The box is modal: it is read, pictured and closed from inside its own loop. It is given the
+  // X server's focus first (there is no window manager to give it), so that the key reaches it.
   QTimer look;
   QObject::connect(&look, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible() || !shown.isEmpty()) return;
-    shown = box->text();
-    box->grab().save(QStringLiteral(QUILLMERE_SCREENSHOT_FOLDER "/message-no-application.png"));
-    PressKey(XK_Return);
+    if (box == nullptr || !box->isVisible()) return;
+    if (shown.isEmpty()) {
+      shown = box->text();
+      box->grab().save(QStringLiteral(QUILLMERE_SCREENSHOT_FOLDER "/message-no-application.png"));
+      box->activateWindow();
+      if (QTest::qWaitForWindowActive(box)) PressKey(XK_Return);
+    } else if (++looks > 200) {
+      // Enter did not close it: close it so that the test fails instead of waiting for ever.
+      forced = true;
+      box->done(QMessageBox::Cancel);
+    }
   });
   look.start(50);
   ASSERT_TRUE(PressKey(XK_Return));
@@ -196,6 +206,7 @@ TEST(KeyboardMessage, TheMessageBoxNamesTheFileAndClosesWithEnter) {
       WaitFor([&] { return !shown.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
   EXPECT_TRUE(shown.contains(list.item(0)->text() + ".dot")) << shown.toStdString();
   EXPECT_TRUE(shown.contains("LibreOffice")) << shown.toStdString();
+  EXPECT_FALSE(forced) << "Enter did not close the message";
   EXPECT_EQ(program.Form().State().ActiveTab, 0);
 }
 
