@@ -2,6 +2,130 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The template folder &quot;%1&quot; does not exist.</source>
+        <translation>範本資料夾「%1」不存在。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder, so it holds no templates.</source>
+        <translation>「%1」不是資料夾，因此沒有範本。</translation>
+    </message>
+    <message>
+        <source>Browse a collection of office document templates and open them.
+Without FOLDER the collection named by QUILLMERE_TEMPLATES is shown, and without that the one installed with the program.</source>
+        <translation>瀏覽一組 Office 文件範本並開啟它們。
+未指定「資料夾」時，顯示 QUILLMERE_TEMPLATES 所指定的範本集；兩者皆無時，顯示隨程式安裝的範本集。</translation>
+    </message>
+    <message>
+        <source>The template collection: a folder with one folder per application (Word, Excel, PowerPoint, Access, The Web) and in each one folder per category.</source>
+        <translation>範本集：一個資料夾，內含每個應用程式各一個資料夾（Word、Excel、PowerPoint、Access、The Web），每個應用程式資料夾內再依類別各有一個資料夾。</translation>
+    </message>
+    <message>
+        <source>[FOLDER]</source>
+        <translation>[資料夾]</translation>
+    </message>
+    <message>
+        <source>Give one template folder at most; %1 were given.</source>
+        <translation>最多只能指定一個範本資料夾；目前指定了 %1 個。</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Templates</source>
+        <translation>範本</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>類別</translation>
+    </message>
+</context>
+<context>
+    <name>QtListView</name>
+    <message>
+        <source>This category has no templates.</source>
+        <translation>這個類別目前沒有範本</translation>
+    </message>
+</context>
+<context>
+    <name>QtShell</name>
+    <message>
+        <source>it could not be read.</source>
+        <translation>無法讀取這個檔案。</translation>
+    </message>
+    <message>
+        <source>it is far larger than an Internet shortcut can be.</source>
+        <translation>檔案遠大於網際網路捷徑應有的大小。</translation>
+    </message>
+    <message>
+        <source>it holds no web address.</source>
+        <translation>其中沒有網址。</translation>
+    </message>
+    <message>
+        <source>its address is not a web address (http or https), and only web addresses are opened.</source>
+        <translation>其中的位址不是網址（http 或 https），只會開啟網址。</translation>
+    </message>
+    <message>
+        <source>an office suite that opens Microsoft Office files, such as LibreOffice</source>
+        <translation>可開啟 Microsoft Office 檔案的辦公室套裝軟體，例如 LibreOffice</translation>
+    </message>
+    <message>
+        <source>an application that opens this kind of file</source>
+        <translation>可開啟這種檔案的應用程式</translation>
+    </message>
+    <message>
+        <source>The Internet shortcut “%1” was not opened: %2</source>
+        <translation>未開啟網際網路捷徑「%1」：%2</translation>
+    </message>
+    <message>
+        <source>a web address, %1</source>
+        <translation>網址，%1</translation>
+    </message>
+    <message>
+        <source>a web browser</source>
+        <translation>網頁瀏覽器</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) could not be opened: no application on this computer opens it.
+
+Install %3, then try again.</source>
+        <translation>無法開啟「%1」（%2）：這台電腦上沒有可開啟它的應用程式。
+
+請安裝%3，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be opened: it is no longer there.</source>
+        <translation>無法開啟「%1」：檔案已不存在。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be opened: the desktop&apos;s opener (xdg-open) is missing.
+
+Install the xdg-utils package, then try again.</source>
+        <translation>無法開啟「%1」：找不到桌面的開啟程式 (xdg-open)。
+
+請安裝 xdg-utils 套件，然後再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>QtTabStrip</name>
+    <message>
+        <source>Applications</source>
+        <translation>應用程式</translation>
+    </message>
+</context>
+<context>
+    <name>RootSandbox</name>
+    <message>
+        <source>Quillmere cannot start as root: its category page runs in a browser whose sandbox does not work for the root user.
+
+Start Quillmere as an ordinary user. If you must run it as root, and you trust the template collection and its page, start it with QTWEBENGINE_DISABLE_SANDBOX=1 set in its environment, which turns the browser&apos;s sandbox off for that run.</source>
+        <translation>Quillmere 無法以 root 身分啟動：它的類別頁面在瀏覽器中執行，而瀏覽器的沙箱無法在 root 使用者下運作。
+
+請以一般使用者身分啟動 Quillmere。如果必須以 root 執行，且您信任範本集及其頁面，請在環境中設定 QTWEBENGINE_DISABLE_SANDBOX=1 再啟動，這會在該次執行中關閉瀏覽器的沙箱。</translation>
+    </message>
+</context>
+<context>
     <name>RunTimeError</name>
     <message>
         <source>Overflow</source>

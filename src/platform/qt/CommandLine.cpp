@@ -9,8 +9,6 @@ namespace quillmere::qt {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
-
 // An absolute path, so that what the shell is handed later does not depend on the folder the
 // program was started in; the path is otherwise left as written.
 QString Absolute(QString folder) {
@@ -20,8 +18,13 @@ QString Absolute(QString folder) {
 
 QString ProblemWith(const QString& folder) {
   const QFileInfo info(folder);
-  if (!info.exists()) return Tr("The template folder \"%1\" does not exist.").arg(folder);
-  if (!info.isDir()) return Tr("\"%1\" is not a folder, so it holds no templates.").arg(folder);
+  if (!info.exists())
+    return QCoreApplication::translate("CommandLine", "The template folder \"%1\" does not exist.")
+        .arg(folder);
+  if (!info.isDir())
+    return QCoreApplication::translate("CommandLine",
+                                       "\"%1\" is not a folder, so it holds no templates.")
+        .arg(folder);
   return {};
 }
 
@@ -29,15 +32,18 @@ QString ProblemWith(const QString& folder) {
 
 CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironment& environment) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      Tr("Browse a collection of office document templates and open them.\n"
-         "Without FOLDER the collection named by QUILLMERE_TEMPLATES is shown, and without that "
-         "the one installed with the program."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "CommandLine",
+      "Browse a collection of office document templates and open them.\n"
+      "Without FOLDER the collection named by QUILLMERE_TEMPLATES is shown, and without that "
+      "the one installed with the program."));
   parser.addPositionalArgument(
       QStringLiteral("FOLDER"),
-      Tr("The template collection: a folder with one folder per application (Word, Excel, "
-         "PowerPoint, Access, The Web) and in each one folder per category."),
-      Tr("[FOLDER]"));
+      QCoreApplication::translate(
+          "CommandLine",
+          "The template collection: a folder with one folder per application (Word, Excel, "
+          "PowerPoint, Access, The Web) and in each one folder per category."),
+      QCoreApplication::translate("CommandLine", "[FOLDER]"));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
 
@@ -64,7 +70,9 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironm
   const QStringList folders = parser.positionalArguments();
   if (folders.size() > 1) {
     line.action = CommandLine::Action::Refuse;
-    line.text = Tr("Give one template folder at most; %1 were given.").arg(folders.size());
+    line.text = QCoreApplication::translate("CommandLine",
+                                            "Give one template folder at most; %1 were given.")
+                    .arg(folders.size());
     return line;
   }
   QString chosen = folders.isEmpty() ? environment.value(QStringLiteral("QUILLMERE_TEMPLATES"))

@@ -23,8 +23,6 @@ constexpr std::intptr_t kTaken = 42;
 constexpr std::intptr_t kFileNotFound = 2;
 constexpr std::intptr_t kNoAssociation = 31;
 
-QString Tr(const char* text) { return QCoreApplication::translate("QtShell", text); }
-
 // The path as it is on disk: a folder found ignoring case is given as it is there.
 std::string OnDisk(const std::string& path) {
   const auto found = platform::FindPath(path);
@@ -81,16 +79,18 @@ std::optional<std::string> ReadBounded(const std::string& onDisk) {
 QString ShortcutFault(platform::ShortcutFault fault) {
   switch (fault) {
     case platform::ShortcutFault::kUnreadable:
-      return Tr("it could not be read.");
+      return QCoreApplication::translate("QtShell", "it could not be read.");
     case platform::ShortcutFault::kTooLarge:
-      return Tr("it is far larger than an Internet shortcut can be.");
+      return QCoreApplication::translate("QtShell",
+                                         "it is far larger than an Internet shortcut can be.");
     case platform::ShortcutFault::kNoAddress:
-      return Tr("it holds no web address.");
+      return QCoreApplication::translate("QtShell", "it holds no web address.");
     case platform::ShortcutFault::kNotWebAddress:
     case platform::ShortcutFault::kNone:
       break;
   }
-  return Tr(
+  return QCoreApplication::translate(
+      "QtShell",
       "its address is not a web address (http or https), and only web addresses are "
       "opened.");
 }
@@ -140,10 +140,13 @@ std::intptr_t QtShell::ShellExecute(platform::WindowHandle, const std::string& o
   QString mimeType = KindOf(file).name();
   QString kind = KindOf(file).comment();
   if (!Extension(file).isEmpty()) kind += QStringLiteral(", .%1").arg(Extension(file).toLower());
-  QString install = IsOfficeFile(Extension(file))
-                        ? Tr("an office suite that opens Microsoft Office files, such as "
-                             "LibreOffice")
-                        : Tr("an application that opens this kind of file");
+  QString install =
+      IsOfficeFile(Extension(file))
+          ? QCoreApplication::translate(
+                "QtShell",
+                "an office suite that opens Microsoft Office files, such as "
+                "LibreOffice")
+          : QCoreApplication::translate("QtShell", "an application that opens this kind of file");
 #ifndef _WIN32
   // A free desktop does not open Internet shortcuts: the address in it is opened instead, and
   // only a web address.
@@ -153,7 +156,8 @@ std::intptr_t QtShell::ShellExecute(platform::WindowHandle, const std::string& o
         bytes ? platform::ReadInternetShortcut(*bytes)
               : platform::ShortcutAddress{platform::ShortcutFault::kUnreadable, {}, true};
     if (shortcut.fault != platform::ShortcutFault::kNone) {
-      Report(Tr("The Internet shortcut \u201c%1\u201d was not opened: %2")
+      Report(QCoreApplication::translate("QtShell",
+                                         "The Internet shortcut \u201c%1\u201d was not opened: %2")
                  .arg(name, ShortcutFault(shortcut.fault)));
       return shortcut.fault == platform::ShortcutFault::kUnreadable ? kFileNotFound
                                                                     : kNoAssociation;
@@ -167,19 +171,23 @@ std::intptr_t QtShell::ShellExecute(platform::WindowHandle, const std::string& o
         target.scheme() == QLatin1String("http") || target.scheme() == QLatin1String("https");
     if ((!shortcut.utf8 && (!big5.isValid() || big5.hasError())) || !target.isValid() || !web ||
         target.host().isEmpty()) {
-      Report(Tr("The Internet shortcut \u201c%1\u201d was not opened: %2")
+      Report(QCoreApplication::translate("QtShell",
+                                         "The Internet shortcut \u201c%1\u201d was not opened: %2")
                  .arg(name, ShortcutFault(platform::ShortcutFault::kNotWebAddress)));
       return kNoAssociation;
     }
     argument = target.toEncoded();
     mimeType = QStringLiteral("x-scheme-handler/") + target.scheme();
-    kind = Tr("a web address, %1").arg(target.toDisplayString());
-    install = Tr("a web browser");
+    kind =
+        QCoreApplication::translate("QtShell", "a web address, %1").arg(target.toDisplayString());
+    install = QCoreApplication::translate("QtShell", "a web browser");
   }
 #endif
   const QString noApplication =
-      Tr("\u201c%1\u201d (%2) could not be opened: no application on this computer opens it.\n\n"
-         "Install %3, then try again.")
+      QCoreApplication::translate(
+          "QtShell",
+          "\u201c%1\u201d (%2) could not be opened: no application on this computer opens it.\n\n"
+          "Install %3, then try again.")
           .arg(name, kind, install);
 
   if (opener_) {
@@ -194,11 +202,15 @@ std::intptr_t QtShell::ShellExecute(platform::WindowHandle, const std::string& o
         Report(noApplication);
         break;
       case DesktopOpener::Failure::kGone:
-        Report(Tr("\u201c%1\u201d could not be opened: it is no longer there.").arg(name));
+        Report(QCoreApplication::translate(
+                   "QtShell", "\u201c%1\u201d could not be opened: it is no longer there.")
+                   .arg(name));
         break;
       case DesktopOpener::Failure::kNoOpener:
-        Report(Tr("\u201c%1\u201d could not be opened: the desktop's opener (xdg-open) is "
-                  "missing.\n\nInstall the xdg-utils package, then try again.")
+        Report(QCoreApplication::translate(
+                   "QtShell",
+                   "\u201c%1\u201d could not be opened: the desktop's opener (xdg-open) is "
+                   "missing.\n\nInstall the xdg-utils package, then try again.")
                    .arg(name));
         break;
     }
