@@ -29,6 +29,10 @@ Without FOLDER the collection named by QUILLMERE_TEMPLATES is shown, and without
         <source>Give one template folder at most; %1 were given.</source>
         <translation>最多只能指定一個範本資料夾；目前指定了 %1 個。</translation>
     </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>資料夾</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

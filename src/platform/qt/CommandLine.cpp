@@ -38,7 +38,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironm
       "Without FOLDER the collection named by QUILLMERE_TEMPLATES is shown, and without that "
       "the one installed with the program."));
   parser.addPositionalArgument(
-      QStringLiteral("FOLDER"),
+      QCoreApplication::translate("CommandLine", "FOLDER"),
       QCoreApplication::translate(
           "CommandLine",
           "The template collection: a folder with one folder per application (Word, Excel, "
