@@ -95,7 +95,9 @@ void WebTest::initTestCase() {
   host_.resize(200, 420);
   browser_ = new QtBrowser(&host_);
   browser_->onDownloadComplete = [this] { ++downloads_; };
-  browser_->onTableClick = [this](const ClickedElement& clicked) { clicks_.push_back(clicked); };
+  browser_->onTableClick = [this](const ClickedElement& clicked, int) {
+    clicks_.push_back(clicked);
+  };
   browser_->onResize = [this] { ++resizes_; };
 
   // The pane's own placement: a little of it hidden under the left band, 185 x 400 pixels.

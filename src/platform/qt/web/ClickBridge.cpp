@@ -7,9 +7,10 @@ namespace quillmere::qt {
 
 namespace {
 
-// Runs in the program's script world as each document is created. Clicks made before the
-// channel is up wait for it. Only clicks made by the user count, not ones a script dispatches,
-// and their default action (following a link, say) is not carried out.
+// Runs in the program's script world as each document is created. Once the channel is up and
+// the document parsed, it says the document is ready. Clicks made before the channel is up wait
+// for it. Only clicks made by the user count, not ones a script dispatches, and their default
+// action (following a link, say) is not carried out.
 constexpr const char* kGlue = R"JS(
 (function () {
   'use strict';
@@ -17,8 +18,13 @@ constexpr const char* kGlue = R"JS(
   var waiting = [];
   new QWebChannel(qt.webChannelTransport, function (channel) {
     bridge = channel.objects.bridge;
-    waiting.forEach(function (clicked) { bridge.click(clicked[0], clicked[1]); });
+    waiting.forEach(function (clicked) { bridge.click(clicked[0], clicked[1], clicked[2]); });
     waiting = null;
+    if (document.readyState === 'loading') {
+      document.addEventListener('DOMContentLoaded', function () { bridge.ready(); });
+    } else {
+      bridge.ready();
+    }
   });
   document.addEventListener('click', function (event) {
     var table = document.getElementById('ItemClick');
@@ -27,9 +33,9 @@ constexpr const char* kGlue = R"JS(
       return;
     }
     event.preventDefault();
-    var clicked = [String(target.id), String(target.innerText)];
+    var clicked = [String(target.id), String(target.innerText), window.quillmereTables || 0];
     if (bridge) {
-      bridge.click(clicked[0], clicked[1]);
+      bridge.click(clicked[0], clicked[1], clicked[2]);
     } else {
       waiting.push(clicked);
     }
@@ -45,8 +51,8 @@ QString ChannelClient() {
 
 }  // namespace
 
-ClickBridge::ClickBridge(Handler onClick, QObject* parent)
-    : QObject(parent), onClick_(std::move(onClick)) {}
+ClickBridge::ClickBridge(Handler onClick, std::function<void()> onReady, QObject* parent)
+    : QObject(parent), onClick_(std::move(onClick)), onReady_(std::move(onReady)) {}
 
 QWebEngineScript ClickBridge::Script() {
   QWebEngineScript script;
@@ -58,8 +64,12 @@ QWebEngineScript ClickBridge::Script() {
   return script;
 }
 
-void ClickBridge::click(const QString& id, const QString& innerText) {
-  if (onClick_) onClick_(id, innerText);
+void ClickBridge::click(const QString& id, const QString& innerText, int tables) {
+  if (onClick_) onClick_(id, innerText, tables);
+}
+
+void ClickBridge::ready() {
+  if (onReady_) onReady_();
 }
 
 }  // namespace quillmere::qt
