@@ -58,7 +58,7 @@ class PageFaultsTest : public ::testing::Test {
     // What a page must never lead the program to.
     Write("elsewhere/秘密.dot");
   }
-  void Start(const QByteArray& page) {
+  void Start(const QByteArray& page, std::chrono::milliseconds loadBound = {}) {
     Prepare();
     if (!page.isEmpty()) Write("left.htm", page);
     program = std::make_unique<QtProgram>(QtProgram::Options{
@@ -67,6 +67,7 @@ class PageFaultsTest : public ::testing::Test {
           return true;
         },
         [this](const QString& text) { messages.push_back(text); }, folder.path()});
+    if (loadBound.count() > 0) program->Window().ieCategory->SetLoadBound(loadBound);
     ASSERT_TRUE(program->Start());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->Window()));
   }
@@ -148,6 +149,14 @@ TEST_F(PageFaultsTest, AHungPageIsEndedAndReloadedAndTheWindowFollowsTheUser) {
   ASSERT_TRUE(WaitFor([&] { return Cells() == "item1=行銷業務,item2=行政管理,item3=簡報"; }));
   EXPECT_EQ(Listed(), QStringList{"提案"});
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PageFaultsTest, APageThatHangsWhileLoadingIsEndedAndReported) {
+  Start(PageWith("for (;;) {}"), std::chrono::milliseconds(1000));
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
+  EXPECT_EQ(messages[0], "The category page " + Path("left.htm") +
+                             " could not be loaded, so the categories cannot be shown.");
+  EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(PageFaultsTest, ABurstOfClicksEndsOnTheLastChoice) {

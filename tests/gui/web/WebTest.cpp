@@ -223,6 +223,22 @@ void WebTest::missingObjectsRaiseObjectNotSet() {
   QCOMPARE(Fault([&] { doc->SetOuterHTML("ItemClick", WordTable()); }), "no error");
   QCOMPARE(Fault([&] { doc->SetValue("text1", "item1"); }), "91 text1");
 
+  // A batch is one script that stops at its first failure: nothing after it runs.
+  using Step = quillmere::platform::DocumentStep;
+  const auto done = doc->Run({{Step::Kind::SetBodyStyle, "color", "006600"},
+                              {Step::Kind::SetOuterHTML, "ItemClick", WordTable()},
+                              {Step::Kind::TagNameOf, "ItemClick", {}},
+                              {Step::Kind::TagNameOf, "nothing", {}},
+                              {Step::Kind::SetValue, "text1", "item1"},
+                              {Step::Kind::SetBodyStyle, "color", "000099"}});
+  QCOMPARE(done.answers.size(), std::size_t{4});
+  QCOMPARE(Q(done.answers[2].value_or("(none)")), "TABLE");
+  QVERIFY(!done.answers[3].has_value());
+  QVERIFY(done.failure.has_value());
+  QCOMPARE(Q(done.failure->Detail()), "text1");
+  QCOMPARE(Eval("document.body.style.color").toString(), "rgb(0, 102, 0)");
+  QCOMPARE(Eval("document.querySelectorAll('#ItemClick td').length").toInt(), 7);
+
   // A page too busy to answer in time has no usable document; its late answer is harmless.
   quillmere::qt::QtDocument impatient(*browser_->page(), std::chrono::milliseconds(150));
   browser_->page()->runJavaScript("for (const end = Date.now() + 600; Date.now() < end;) {}");

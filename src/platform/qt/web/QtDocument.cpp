@@ -22,35 +22,36 @@ using Step = platform::DocumentStep;
 // written lives out of the page's reach, beside the click listener that reports it.
 constexpr const char* kBatch = R"JS(
 (function (a) {
-  var result = (function () {
-  var done = [];
-  for (var i = 0; i < a.length; i++) {
-    var kind = a[i][0], name = a[i][1], value = a[i][2];
-    try {
-      if (kind === 0) {
-        if (!document.body) return {answers: done, missing: 'body'};
-        document.body.style[name] = value;
-        done.push(null);
-      } else if (kind === 1) {
-        var found = document.getElementById(name);
-        done.push(found ? found.tagName.toUpperCase() : null);
-      } else {
-        var element = document.getElementById(name);
-        if (!element) return {answers: done, missing: name};
-        if (kind === 2) {
-          element.outerHTML = value;
-          if (name === 'ItemClick') window.quillmereTables = (window.quillmereTables || 0) + 1;
+  function run() {
+    var done = [];
+    for (var i = 0; i < a.length; i++) {
+      var kind = a[i][0], name = a[i][1], value = a[i][2];
+      try {
+        if (kind === 0) {
+          if (!document.body) return {answers: done, missing: 'body'};
+          document.body.style[name] = value;
+          done.push(null);
+        } else if (kind === 1) {
+          var found = document.getElementById(name);
+          done.push(found ? found.tagName.toUpperCase() : null);
         } else {
-          element.value = value;
+          var element = document.getElementById(name);
+          if (!element) return {answers: done, missing: name};
+          if (kind === 2) {
+            element.outerHTML = value;
+            if (name === 'ItemClick') window.quillmereTables = (window.quillmereTables || 0) + 1;
+          } else {
+            element.value = value;
+          }
+          done.push(null);
         }
-        done.push(null);
+      } catch (e) {
+        return {answers: done, failed: String(e)};
       }
-    } catch (e) {
-      return {answers: done, failed: String(e)};
     }
+    return {answers: done};
   }
-  return {answers: done};
-  })();
+  var result = run();
   result.tables = window.quillmereTables || 0;
   return result;
 })(%1)
@@ -128,11 +129,8 @@ platform::DocumentAnswers QtDocument::Run(const std::vector<Step>& steps) {
   if (result.contains(QStringLiteral("missing"))) {
     done.failure =
         errors::ObjectNotSet(result.value(QStringLiteral("missing")).toString().toStdString());
-  } else if (result.contains(QStringLiteral("failed")) || done.answers.size() > steps.size()) {
-    done.failure = errors::ObjectNotSet("document");
-  } else if (done.answers.size() < steps.size()) {
-    // Every step either answers or fails; fewer answers than steps and no failure is no page of
-    // ours.
+  } else if (result.contains(QStringLiteral("failed")) || done.answers.size() != steps.size()) {
+    // A step the page threw on, or an answer that is no page's of ours: no usable document.
     done.failure = errors::ObjectNotSet("document");
   }
   tablesWritten_ = result.value(QStringLiteral("tables")).toInt();
