@@ -89,7 +89,8 @@ int Switches(const QString& folder, int count) {
   return 0;
 }
 
-QImage Grab(QScreen* screen) { return screen->grabWindow(0, 0, 0, kWidth, kHeight).toImage(); }
+// The whole screen: the window manager-less display places each window where it likes.
+QImage Grab(QScreen* screen) { return screen->grabWindow(0).toImage(); }
 
 // One launch: the time from starting the process to the first screen equal to `settled` (or, the
 // first time, to the last change before the screen settles, which then becomes `settled`).
@@ -122,8 +123,13 @@ double Launch(QScreen* screen, const QString& program, const QStringList& argume
   if (!process.waitForFinished(5000)) process.kill();
   process.waitForFinished(5000);
   // The screen is empty again before the next launch.
-  for (int i = 0; i < 100 && Grab(screen) != before; ++i) QThread::msleep(10);
+  for (int i = 0; i < 500 && Grab(screen) != before; ++i) QThread::msleep(10);
   if (settled.isNull()) settled = last;
+  // Where QUILLMERE_BENCH_SHOTS names a folder, each launch leaves the screen it ended on there.
+  static int launch = 0;
+  if (const QString shots = qEnvironmentVariable("QUILLMERE_BENCH_SHOTS"); !shots.isEmpty()) {
+    last.save(QStringLiteral("%1/launch%2-%3.png").arg(shots).arg(++launch).arg(lastChange));
+  }
   return static_cast<double>(lastChange);
 }
 
