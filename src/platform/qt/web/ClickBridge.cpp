@@ -18,7 +18,7 @@ constexpr const char* kGlue = R"JS(
   var waiting = [];
   new QWebChannel(qt.webChannelTransport, function (channel) {
     bridge = channel.objects.bridge;
-    waiting.forEach(function (clicked) { bridge.click(clicked[0], clicked[1], clicked[2]); });
+    waiting.forEach(function (clicked) { bridge.clickOn(clicked[0], clicked[1], clicked[2]); });
     waiting = null;
     if (document.readyState === 'loading') {
       document.addEventListener('DOMContentLoaded', function () { bridge.ready(); });
@@ -35,7 +35,7 @@ constexpr const char* kGlue = R"JS(
     event.preventDefault();
     var clicked = [String(target.id), String(target.innerText), window.quillmereTables || 0];
     if (bridge) {
-      bridge.click(clicked[0], clicked[1], clicked[2]);
+      bridge.clickOn(clicked[0], clicked[1], clicked[2]);
     } else {
       waiting.push(clicked);
     }
@@ -64,8 +64,12 @@ QWebEngineScript ClickBridge::Script() {
   return script;
 }
 
-void ClickBridge::click(const QString& id, const QString& innerText, int tables) {
+void ClickBridge::clickOn(const QString& id, const QString& innerText, int tables) {
   if (onClick_) onClick_(id, innerText, tables);
+}
+
+void ClickBridge::click(const QString& id, const QString& innerText) {
+  clickOn(id, innerText, kTableUnknown);
 }
 
 void ClickBridge::ready() {

@@ -18,7 +18,8 @@ class ClickBridge : public QObject {
 
  public:
   // The element clicked on, and how many tables the program had written into the document when
-  // the click was made.
+  // the click was made (kTableUnknown when the caller did not say).
+  static constexpr int kTableUnknown = -1;
   using Handler = std::function<void(const QString& id, const QString& innerText, int tables)>;
 
   ClickBridge(Handler onClick, std::function<void()> onReady, QObject* parent);
@@ -33,7 +34,9 @@ class ClickBridge : public QObject {
  public Q_SLOTS:
   // Everything the program's script world calls: the element clicked on, and that the document
   // has been parsed and the channel is up.
-  void click(const QString& id, const QString& innerText, int tables);
+  void clickOn(const QString& id, const QString& innerText, int tables);
+  // A click whose table is not known, taken to be on the table shown.
+  void click(const QString& id, const QString& innerText);
   void ready();
 
  private:

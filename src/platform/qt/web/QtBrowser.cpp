@@ -137,7 +137,9 @@ void QtBrowser::Finish(bool loaded) {
 
 platform::Document* QtBrowser::GetDocument() { return loaded_ ? document_.get() : nullptr; }
 
-bool QtBrowser::OnCurrentTable(int tables) const { return tables == document_->TablesWritten(); }
+bool QtBrowser::OnCurrentTable(int tables) const {
+  return tables == ClickBridge::kTableUnknown || tables == document_->TablesWritten();
+}
 
 void QtBrowser::EndRenderer() {
   document_->SetGone(true);
