@@ -239,17 +239,25 @@ void WebTest::missingObjectsRaiseObjectNotSet() {
   QCOMPARE(Eval("document.body.style.color").toString(), "rgb(0, 102, 0)");
   QCOMPARE(Eval("document.querySelectorAll('#ItemClick td').length").toInt(), 7);
 
-  // A page too busy to answer in time has no usable document; its late answer is harmless.
-  quillmere::qt::QtDocument impatient(*browser_->page(), std::chrono::milliseconds(150));
-  browser_->page()->runJavaScript("for (const end = Date.now() + 600; Date.now() < end;) {}");
-  QCOMPARE(Fault([&] { impatient.SetValue("nothing", "x"); }), "91 document");
-  QCOMPARE(Eval("document.getElementById('ItemClick').tagName").toString(), "TABLE");
+  // A page too busy to answer in time is hung: it has no usable document and its renderer is
+  // ended; a new load brings the page back in a new one.
+  auto& hung = dynamic_cast<quillmere::qt::QtDocument&>(Doc());
+  hung.SetBound(std::chrono::milliseconds(150));
+  const qint64 renderer = browser_->page()->renderProcessPid();
+  browser_->page()->runJavaScript("for (const end = Date.now() + 5000; Date.now() < end;) {}");
+  QElapsedTimer waited;
+  waited.start();
+  QCOMPARE(Fault([&] { hung.SetValue("text1", "x"); }), "91 document");
+  QCOMPARE(Fault([&] { hung.SetValue("text1", "x"); }), "91 document");
+  QVERIFY2(waited.elapsed() < 2000, "the second operation fails at once");
+  hung.SetBound(quillmere::qt::QtDocument::kBound);
 
   // A page that is not there: the load fails, and there is no document until one loads.
   Load("missing.htm");
   QCOMPARE(browser_->GetDocument(), nullptr);
   Load("left.htm");
   QCOMPARE(Tag(Doc(), "ItemClick"), "TABLE");
+  QVERIFY(browser_->page()->renderProcessPid() != renderer);
 }
 
 void WebTest::Load(const QString& fileName) {

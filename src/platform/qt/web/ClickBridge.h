@@ -38,6 +38,15 @@ class ClickBridge : public QObject {
   // A click whose table is not known, taken to be on the table shown.
   void click(const QString& id, const QString& innerText);
   void ready();
+  // The answer, as JSON, to the batch of document operations sent under this serial number.
+  void answer(int serial, const QString& result);
+
+ Q_SIGNALS:
+  // Hands the program's script world a batch of document operations, as JSON.
+  void run(int serial, const QString& steps);
+
+ public:
+  std::function<void(int serial, const QString& result)> onAnswer;
 
  private:
   Handler onClick_;

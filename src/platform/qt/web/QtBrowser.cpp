@@ -44,7 +44,7 @@ QtBrowser::QtBrowser(QWidget* parent)
             ReportIfReady();
           },
           this)),
-      document_(std::make_unique<QtDocument>(*page_)) {
+      document_(std::make_unique<QtDocument>(*bridge_)) {
   channel_->registerObject(QString::fromUtf8(ClickBridge::kChannelName), bridge_);
   page_->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
   page_->scripts().insert(ClickBridge::Script());
@@ -93,6 +93,8 @@ QtBrowser::~QtBrowser() {
 void QtBrowser::Navigate2(const std::string& path) {
   const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
   url_ = url;
+  // The document shown so far is on its way out: nothing more is asked of it.
+  document_->SetGone(true);
   pending_ = true;
   succeeded_ = ready_ = false;
   loadBound_.start();

@@ -2,12 +2,10 @@
 
 #include <QEventLoop>
 #include <QJsonDocument>
-#include <QPointer>
+#include <QJsonObject>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <memory>
 
+#include "platform/qt/web/ClickBridge.h"
 #include "runtime/RuntimeError.h"
 
 namespace quillmere::qt {
@@ -15,47 +13,6 @@ namespace quillmere::qt {
 namespace {
 
 using Step = platform::DocumentStep;
-
-// Runs the steps `a` in order and stops at the first that fails. Answers with the answers of the
-// steps done, then {missing: what} for a body or element that is not there, or {failed: why}
-// for a step the page threw on. Runs in the program's script world, where the count of tables
-// written lives out of the page's reach, beside the click listener that reports it.
-constexpr const char* kBatch = R"JS(
-(function (a) {
-  function run() {
-    var done = [];
-    for (var i = 0; i < a.length; i++) {
-      var kind = a[i][0], name = a[i][1], value = a[i][2];
-      try {
-        if (kind === 0) {
-          if (!document.body) return {answers: done, missing: 'body'};
-          document.body.style[name] = value;
-          done.push(null);
-        } else if (kind === 1) {
-          var found = document.getElementById(name);
-          done.push(found ? found.tagName.toUpperCase() : null);
-        } else {
-          var element = document.getElementById(name);
-          if (!element) return {answers: done, missing: name};
-          if (kind === 2) {
-            element.outerHTML = value;
-            if (name === 'ItemClick') window.quillmereTables = (window.quillmereTables || 0) + 1;
-          } else {
-            element.value = value;
-          }
-          done.push(null);
-        }
-      } catch (e) {
-        return {answers: done, failed: String(e)};
-      }
-    }
-    return {answers: done};
-  }
-  var result = run();
-  result.tables = window.quillmereTables || 0;
-  return result;
-})(%1)
-)JS";
 
 int KindNumber(Step::Kind kind) {
   switch (kind) {
@@ -77,37 +34,41 @@ void Raise(const platform::DocumentAnswers& done) {
 
 }  // namespace
 
+QtDocument::QtDocument(ClickBridge& bridge, std::chrono::milliseconds bound)
+    : bridge_(bridge), bound_(bound) {
+  bridge_.onAnswer = [this](int serial, const QString& result) {
+    // A late answer to a batch already given up on is dropped.
+    if (serial != serial_) return;
+    answer_ = result;
+    if (waiting_ != nullptr) waiting_->quit();
+  };
+}
+
 QVariantMap QtDocument::Evaluate(const QJsonArray& steps) {
   if (gone_) throw errors::ObjectNotSet("document");
-  // The steps travel as JSON, never pasted into the script's text.
-  const QString script = QString::fromUtf8(kBatch).arg(
-      QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact)));
-
-  // The answer may come after this call has given up waiting, so it lands in shared state.
-  struct Answer {
-    bool arrived = false;
-    QVariant value;
-  };
-  auto answer = std::make_shared<Answer>();
+  const int serial = ++serial_;
+  answer_.reset();
   QEventLoop loop;
-  page_.runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                      [answer, loop = QPointer<QEventLoop>(&loop)](const QVariant& value) {
-                        answer->arrived = true;
-                        answer->value = value;
-                        if (loop) loop->quit();
-                      });
-  if (!answer->arrived) {
-    QTimer::singleShot(bound_, &loop, &QEventLoop::quit);
-    // The user's input waits for the window's own loop; the program runs one handler at a time.
+  QTimer bound;
+  bound.setSingleShot(true);
+  QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+  emit bridge_.run(serial, QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact)));
+  if (!answer_) {
+    bound.start(bound_);
+    // The answer arrives as a channel message while the loop runs, and ends it. The user's input
+    // waits for the window's own loop; the program runs one handler at a time.
+    waiting_ = &loop;
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    waiting_ = nullptr;
   }
-  if (!answer->arrived) {
+  if (!answer_) {
     if (onUnanswered) onUnanswered();
     throw errors::ObjectNotSet("document");
   }
-  // A script that did not run, or a page gone: there is no usable document.
-  if (answer->value.typeId() != QMetaType::QVariantMap) throw errors::ObjectNotSet("document");
-  return answer->value.toMap();
+  const QJsonDocument answer = QJsonDocument::fromJson(answer_->toUtf8());
+  // An answer that is no object: there is no usable document.
+  if (!answer.isObject()) throw errors::ObjectNotSet("document");
+  return answer.object().toVariantMap();
 }
 
 platform::DocumentAnswers QtDocument::Run(const std::vector<Step>& steps) {

@@ -1,23 +1,25 @@
 // The document of the category page as the program sees it: synchronous operations, each one
-// script run in the program's own script world and waited for with a short bound. A batch of
-// operations is one script, so a display costs one round trip to the page.
+// message to the program's own script world over the web channel, its answer waited for with a
+// short bound. A batch of operations is one message, so a display costs one round trip.
 #pragma once
 
 #include <QJsonArray>
 #include <QVariantMap>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "platform/Browser.h"
 
-class QWebEnginePage;
+class QEventLoop;
 
 namespace quillmere::qt {
 
+class ClickBridge;
+
 class QtDocument : public platform::Document {
  public:
-  explicit QtDocument(QWebEnginePage& page, std::chrono::milliseconds bound = kBound)
-      : page_(page), bound_(bound) {}
+  explicit QtDocument(ClickBridge& bridge, std::chrono::milliseconds bound = kBound);
 
   void SetBodyStyle(const std::string& property, const std::string& value) override;
   std::optional<std::string> TagNameOf(const std::string& id) override;
@@ -29,6 +31,7 @@ class QtDocument : public platform::Document {
   // a millisecond or two, so the bound only ever meets a page that has stopped answering.
   static constexpr std::chrono::milliseconds kBound{800};
 
+  void SetBound(std::chrono::milliseconds bound) { bound_ = bound; }
   // Called when the page did not answer in time, before the operation fails.
   std::function<void()> onUnanswered;
   // While the page's renderer is gone every operation fails at once.
@@ -41,8 +44,12 @@ class QtDocument : public platform::Document {
  private:
   QVariantMap Evaluate(const QJsonArray& steps);
 
-  QWebEnginePage& page_;
+  ClickBridge& bridge_;
   std::chrono::milliseconds bound_;
+  int serial_ = 0;
+  // The answer to the batch sent last, when it has come.
+  std::optional<QString> answer_;
+  QEventLoop* waiting_ = nullptr;
   bool gone_ = false;
   int tablesWritten_ = 0;
 };
