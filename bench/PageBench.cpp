@@ -171,7 +171,13 @@ int main(int argc, char** argv) {
   if (getuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   qputenv("QT_LOGGING_RULES", "qt.webenginecontext.debug=false");
   std::unique_ptr<QProcess> xvfb;
-  if (QProcess::execute(QStringLiteral("xdpyinfo"), {QStringLiteral("-display"), display}) != 0) {
+  QProcess probe;
+  probe.setStandardOutputFile(QProcess::nullDevice());
+  probe.setStandardErrorFile(QProcess::nullDevice());
+  probe.start(QStringLiteral("xdpyinfo"), {QStringLiteral("-display"), display});
+  const bool answers = probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit &&
+                       probe.exitCode() == 0;
+  if (!answers) {
     xvfb = std::make_unique<QProcess>();
     xvfb->start(QStringLiteral("Xvfb"),
                 {display, QStringLiteral("-screen"), QStringLiteral("0"),
