@@ -10,4 +10,26 @@ void Dispatcher::Report(const RuntimeError& error) {
   }
 }
 
+void Dispatcher::Post(std::function<void()> handler) {
+  if (ended_) return;
+  if (Busy()) {
+    Hold([this, handler = std::move(handler)] { Run(handler); });
+    return;
+  }
+  Run(handler);
+}
+
+void Dispatcher::RunHeld() {
+  // Each held action runs in turn as if it had just come; what comes while it runs is held
+  // behind the rest.
+  draining_ = true;
+  while (!held_.empty() && !ended_) {
+    std::function<void()> next = std::move(held_.front());
+    held_.pop_front();
+    next();
+  }
+  if (ended_) held_.clear();
+  draining_ = false;
+}
+
 }  // namespace quillmere

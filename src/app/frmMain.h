@@ -88,6 +88,7 @@ class frmMain {
   void RedrawTabStrip();
   std::string PagePath() const;
   void RecoverPage(const RuntimeError& error);
+  void ListWhileThePageIsAway();
   void OpenPendingTemplate();
 
   Controls c_;

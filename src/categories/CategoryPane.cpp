@@ -5,6 +5,7 @@
 
 #include "app/frmMain.h"
 #include "categories/Categories.h"
+#include "runtime/Path.h"
 
 namespace quillmere {
 
@@ -16,6 +17,13 @@ constexpr const char* kTableId = "ItemClick";
 constexpr const char* kSelectionId = "text1";
 // A page that fails the same way this many reloads in a row is broken, not merely unready.
 constexpr int kMaxPageRecoveries = 3;
+
+// Whether a name from the page can name a category folder: one plain path component.
+bool IsCategoryName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  // Both separators, whatever the platform joins with, and the character no file name holds.
+  return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
 
 }  // namespace
 
@@ -49,7 +57,47 @@ void frmMain::ShowApplication() {
     if (webDoc_ == nullptr) throw errors::ObjectNotSet("document");
     return *webDoc_;
   };
+  using Step = platform::DocumentStep;
   std::string markup;
+  // The page steps go to the page in one batch, sent once the event pass is over; each step
+  // below then meets its own answer, or its own failure, in its turn. A step the batch did not
+  // reach (it stopped at a failure, or was left out) talks to the page on its own.
+  platform::DocumentAnswers batch;
+  std::size_t nextAnswer = 0;
+  const auto pageStep = [&](const Step& step) -> std::optional<std::string> {
+    const std::size_t index = nextAnswer++;
+    if (index < batch.answers.size()) return batch.answers[index];
+    if (index == batch.answers.size() && batch.failure) throw *batch.failure;
+    platform::DocumentAnswers alone = document().Run({step});
+    if (alone.failure) throw *alone.failure;
+    return alone.answers.at(0);
+  };
+  std::optional<RuntimeError> buildFailure;
+  const auto sendBatch = [&] {
+    const clsAppTab& record = state_.ActiveRecord();
+    std::vector<Step> steps{{Step::Kind::SetBodyStyle, "backgroundColor", record.StyleColor},
+                            {Step::Kind::SetBodyStyle, "color", record.FontColor}};
+    // The table's markup is built ahead of the steps that write the colours, so that the whole
+    // display is one message; when it cannot be built the batch ends with the colours and the
+    // failure is met at its own step.
+    try {
+      markup = BuildCategoryTable(state_, state_.ActiveTab);
+    } catch (const RuntimeError& error) {
+      buildFailure = error;
+    }
+    if (!buildFailure) {
+      steps.push_back({Step::Kind::SetOuterHTML, kTableId, kTablePrefix + markup});
+      steps.push_back({Step::Kind::TagNameOf, kTableId, {}});
+      if (markup.find("item1") != std::string::npos) {
+        steps.push_back({Step::Kind::SetValue, kSelectionId, "item1"});
+      }
+    }
+    try {
+      batch = document().Run(steps);
+    } catch (const RuntimeError& error) {
+      batch.failure = error;
+    }
+  };
   // Each step reads ActiveTab and its record anew: a nested display during DoEvents may have
   // changed them.
   const std::array<std::function<void()>, 13> steps{{
@@ -59,17 +107,33 @@ void frmMain::ShowApplication() {
       [&] { c_.fraLeft.SetBackColor(state_.ActiveRecord().BackColor); },
       [&] { c_.fraBottom.SetBackColor(state_.ActiveRecord().BackColor); },
       [&] { s_.session.DoEvents(); },
-      [&] { document().SetBodyStyle("backgroundColor", state_.ActiveRecord().StyleColor); },
-      [&] { document().SetBodyStyle("color", state_.ActiveRecord().FontColor); },
-      [&] { markup = BuildCategoryTable(state_, state_.ActiveTab); },
-      [&] { document().SetOuterHTML(kTableId, kTablePrefix + markup); },
       [&] {
-        const auto tagName = document().TagNameOf(kTableId);
+        sendBatch();
+        pageStep({Step::Kind::SetBodyStyle, "backgroundColor", state_.ActiveRecord().StyleColor});
+      },
+      [&] {
+        pageStep({Step::Kind::SetBodyStyle, "color", state_.ActiveRecord().FontColor});
+      },
+      [&] {
+        if (buildFailure) {
+          const RuntimeError failure = *buildFailure;
+          buildFailure.reset();
+          markup.clear();
+          throw failure;
+        }
+      },
+      [&] {
+        pageStep({Step::Kind::SetOuterHTML, kTableId, kTablePrefix + markup});
+      },
+      [&] {
+        const auto tagName = pageStep({Step::Kind::TagNameOf, kTableId, {}});
         if (!tagName) throw errors::ObjectNotSet(kTableId);
         tblCategory_ = *tagName == "TABLE";
       },
       [&] {
-        if (markup.find("item1") != std::string::npos) document().SetValue(kSelectionId, "item1");
+        if (markup.find("item1") != std::string::npos) {
+          pageStep({Step::Kind::SetValue, kSelectionId, "item1"});
+        }
       },
       [&] { ShowCategory(state_.FirstCategory); },
   }};
@@ -108,10 +172,23 @@ void frmMain::RecoverPage(const RuntimeError& error) {
                                                  : "has no element with the id \"" + fault + "\"";
     s_.session.ShowMessage("The category page " + PagePath() + " " + what +
                            ", so the categories cannot be shown.");
+    ListWhileThePageIsAway();
     return;
   }
   c_.Timer1.SetTag("");
   c_.ieCategory.Navigate2(PagePath());
+  ListWhileThePageIsAway();
+}
+
+void frmMain::ListWhileThePageIsAway() {
+  // Whatever the page does, the list follows the application the user chose: while the page is
+  // away it shows that application's first category, as the display would have. A failure here
+  // is dropped, as the display's own listing step drops it.
+  try {
+    BuildCategoryTable(state_, state_.ActiveTab);
+    if (!state_.List1.empty()) ShowCategory(state_.FirstCategory);
+  } catch (const RuntimeError&) {
+  }
 }
 
 bool frmMain::tblCategory_onclick(const platform::ClickedElement& clicked) {
@@ -119,7 +196,15 @@ bool frmMain::tblCategory_onclick(const platform::ClickedElement& clicked) {
   if (!tblCategory_) return false;
   if (webDoc_ == nullptr) throw errors::ObjectNotSet("document");
   // The table's own id, "ItemClick", starts with a capital and never counts as a cell.
-  if (clicked.id.starts_with("item")) ShowCategory(clicked.innerText);
+  if (!clicked.id.starts_with("item")) return false;
+  // The cell's text becomes a folder name under the application's folder. A page can write any
+  // text into a cell, so a name that would lead anywhere else names no category: the user hears
+  // of it as of a missing folder, and the list stays as it was.
+  if (!IsCategoryName(clicked.innerText)) {
+    throw errors::PathNotFound(state_.TemplatesRoot + kPathSeparator + state_.ActiveRecord().Text +
+                               kPathSeparator + clicked.innerText);
+  }
+  ShowCategory(clicked.innerText);
   return false;
 }
 

@@ -3,8 +3,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Control.h"
+#include "runtime/RuntimeError.h"
 
 namespace quillmere::platform {
 
@@ -12,6 +14,21 @@ namespace quillmere::platform {
 struct ClickedElement {
   std::string id;
   std::string innerText;
+};
+
+// One operation on the page's document, as a step of a batch.
+struct DocumentStep {
+  enum class Kind { SetBodyStyle, TagNameOf, SetOuterHTML, SetValue };
+  Kind kind;
+  std::string name;  // the style property, or the element's id
+  std::string value;
+};
+
+// What a batch did: one answer for each step that succeeded, in order (the tag name for
+// TagNameOf, nothing for the others), and the error of the step that failed, if one did.
+struct DocumentAnswers {
+  std::vector<std::optional<std::string>> answers;
+  std::optional<RuntimeError> failure;
 };
 
 // The page's document. Each operation raises "Object variable not set" (91) when the body or
@@ -25,6 +42,12 @@ class Document {
   // Replaces the element with this id, and all it contains, by the parsed markup.
   virtual void SetOuterHTML(const std::string& id, const std::string& markup) = 0;
   virtual void SetValue(const std::string& id, const std::string& value) = 0;
+
+  // Runs the steps in order, as if each were called on its own, and stops at the first that
+  // fails; nothing after it runs. A document that answers each operation with a round trip to
+  // the page does the whole batch in one. The failure is handed back, not raised, so that the
+  // caller can meet it at its own step.
+  virtual DocumentAnswers Run(const std::vector<DocumentStep>& steps);
 };
 
 class Browser : public Control {

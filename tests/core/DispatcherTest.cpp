@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <new>
+#include <utility>
 
 #include "app/Dispatcher.h"
 #include "fakes/Fakes.h"
@@ -41,6 +43,71 @@ TEST(Dispatcher, AnyOtherFailureIsReportedAsAnInternalError) {
             std::vector<std::string>(2, "Run-time error '51':\n\nInternal error"));
   EXPECT_FALSE(session.ended);
   EXPECT_TRUE(dispatcher.Run([] {}));
+}
+
+TEST(Dispatcher, ActionsThatComeWhileAHandlerRunsWaitTheirTurn) {
+  fakes::FakeSession session;
+  Dispatcher dispatcher(session);
+  dispatcher.StartupDone();
+  std::vector<std::string> log;
+  // A display lets events run; a click, a tick and a second click come in while it runs, and the
+  // second click fails. Its report opens only once the handler before it has returned, and what
+  // comes during the report waits for it too.
+  session.onDoEvents = [&] {
+    dispatcher.Post([&] { log.push_back("click 1"); });
+    dispatcher.Post([&] {
+      log.push_back("click 2");
+      throw errors::PathNotFound("/x");
+    });
+    dispatcher.Post([&] { log.push_back("tick"); });
+  };
+  dispatcher.Post([&] {
+    log.push_back("display begins");
+    session.DoEvents();
+    dispatcher.Post([&] {
+      log.push_back("click 3");
+      throw errors::PathNotFound("/y");
+    });
+    log.push_back("display ends");
+  });
+  EXPECT_EQ(log, (std::vector<std::string>{"display begins", "display ends", "click 1", "click 2",
+                                           "tick", "click 3"}));
+  EXPECT_EQ(session.messages.size(), 2u);
+  EXPECT_FALSE(dispatcher.Busy());
+}
+
+// A session whose message stays open while something else comes in.
+struct ModalSession : fakes::FakeSession {
+  std::function<void()> whileOpen;
+  int open = 0;
+  int mostOpen = 0;
+  void ShowMessage(const std::string& text) override {
+    mostOpen = std::max(mostOpen, ++open);
+    FakeSession::ShowMessage(text);
+    if (whileOpen) std::exchange(whileOpen, nullptr)();
+    --open;
+  }
+};
+
+TEST(Dispatcher, NoReportOpensOverAnother) {
+  ModalSession session;
+  Dispatcher dispatcher(session);
+  dispatcher.StartupDone();
+  session.whileOpen = [&] { dispatcher.Post([] { throw errors::PathNotFound("/z"); }); };
+  dispatcher.Post([] { throw errors::PathNotFound("/w"); });
+  EXPECT_EQ(session.messages.size(), 2u);
+  EXPECT_EQ(session.mostOpen, 1);
+}
+
+TEST(Dispatcher, AChangeOfSizeIsHandledAtOnceEvenInsideAHandler) {
+  fakes::FakeSession session;
+  Dispatcher dispatcher(session);
+  std::vector<std::string> log;
+  dispatcher.Run([&] {
+    dispatcher.Run([&] { log.push_back("resize"); });
+    log.push_back("load");
+  });
+  EXPECT_EQ(log, (std::vector<std::string>{"resize", "load"}));
 }
 
 }  // namespace

@@ -158,7 +158,13 @@ class FakeDocument : public platform::Document {
   std::map<std::string, std::string> bodyStyle;
   std::map<std::string, std::string> values;
   std::vector<std::string> outerHtmlWrites;
+  // How many batches the program sent.
+  int batches = 0;
 
+  platform::DocumentAnswers Run(const std::vector<platform::DocumentStep>& steps) override {
+    ++batches;
+    return Document::Run(steps);
+  }
   void SetBodyStyle(const std::string& property, const std::string& value) override;
   std::optional<std::string> TagNameOf(const std::string& id) override;
   void SetOuterHTML(const std::string& id, const std::string& markup) override;

@@ -1,21 +1,72 @@
 #include "platform/qt/QtProgram.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
 namespace quillmere::qt {
+
+// Holds the user's input to the window while the program is busy with a handler (inside the
+// event passes and page waits of a display), and delivers it afresh once the handler has
+// returned: a click then lands on what the window shows by then, as in a single-threaded
+// window that reads its input queue only between handlers.
+class QtProgram::InputHold : public QObject {
+ public:
+  InputHold(QWidget& window, Dispatcher& dispatcher) : window_(window), dispatcher_(dispatcher) {
+    qApp->installEventFilter(this);
+  }
+  ~InputHold() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Wheel:
+        break;
+      default:
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!dispatcher_.Busy() || widget == nullptr || widget->window() != &window_) return false;
+    dispatcher_.Hold([target = QPointer<QWidget>(widget), later = event->clone()] {
+      std::unique_ptr<QEvent> owned(later);
+      if (target) QCoreApplication::sendEvent(target, owned.get());
+    });
+    return true;
+  }
+
+ private:
+  QWidget& window_;
+  Dispatcher& dispatcher_;
+};
 
 QtProgram::QtProgram(Options options, QString collection)
     : shell_(options.opener ? QtShell(options.opener) : QtShell()),
       session_(&window_, options.messages, options.programFolder, std::move(collection)),
       form_(window_.ProgramControls(), Services{files_, pictures_, shell_, session_}),
-      dispatcher_(session_) {
+      dispatcher_(session_),
+      inputHold_(std::make_unique<InputHold>(window_, dispatcher_)) {
   shell_.SetReporter(
       [this](const QString& message) { session_.ShowMessage(message.toStdString()); });
   Wire();
 }
 
-// A window event handler that enters the program through the dispatcher.
+// A window event handler that enters the program through the dispatcher at once.
 template <typename Handler>
 auto QtProgram::Through(Handler handler) {
   return [this, handler](auto&&... args) { dispatcher_.Run([&] { handler(args...); }); };
+}
+
+// A user's action (or a tick, or a page's news) that enters the program once no other handler
+// runs.
+template <typename Handler>
+auto QtProgram::Queued(Handler handler) {
+  return
+      [this, handler](auto... args) { dispatcher_.Post([handler, args...] { handler(args...); }); };
 }
 
 void QtProgram::Wire() {
@@ -23,7 +74,7 @@ void QtProgram::Wire() {
   window_.onResize = Through([&form] { form.Form_Resize(); });
   window_.picMain->onResize = Through([&form] { form.picMain_Resize(); });
   window_.picLogo->onResize = Through([&form] { form.picLogo_Resize(); });
-  window_.picLogo->onMouseDown = Through([this, &form](int button, int shift, float x, float y) {
+  window_.picLogo->onMouseDown = Queued([this, &form](int button, int shift, float x, float y) {
     form.picLogo_MouseDown(button, shift, x, y);
     window_.picLogo->TabsChanged();
   });
@@ -42,30 +93,37 @@ void QtProgram::Wire() {
   };
   strip.onKeyDown =
       Through([&form](int& keyCode, int shift) { form.picLogo_KeyDown(keyCode, shift); });
-  strip.onPressTab = Through([&form](int index) { form.ActivateTab(index); });
+  strip.onPressTab = Queued([&form](int index) { form.ActivateTab(index); });
   window_.onKeyDown =
       Through([&form](int& keyCode, int shift) { form.Form_KeyDown(keyCode, shift); });
-  window_.Timer1.onTick = Through([&form] { form.Timer1_Timer(); });
-  window_.ieCategory->onDownloadComplete = Through([&form] { form.ieCategory_DownloadComplete(); });
-  window_.ieCategory->onTableClick = Through(
-      [&form](const platform::ClickedElement& clicked) { form.tblCategory_onclick(clicked); });
+  window_.Timer1.onTick = Queued([&form] { form.Timer1_Timer(); });
+  window_.ieCategory->onDownloadComplete = Queued([&form] { form.ieCategory_DownloadComplete(); });
+  QtBrowser& browser = *window_.ieCategory;
+  browser.onTableClick =
+      Queued([&form, &browser](const platform::ClickedElement& clicked, int tables) {
+        // A click made on a table that a display has replaced since is no click on the
+        // categories shown: the user's later choice, that display, stands.
+        if (!browser.OnCurrentTable(tables)) return;
+        form.tblCategory_onclick(clicked);
+      });
   QtListView& list = *window_.lvwTemplate;
-  list.onMouseDown = Through([&form](int button, int shift, float x, float y) {
+  list.onMouseDown = Queued([&form](int button, int shift, float x, float y) {
     form.lvwTemplate_MouseDown(button, shift, x, y);
   });
-  list.onItemClick = Through([&form](const std::string& key) { form.lvwTemplate_ItemClick(key); });
-  list.onMouseUp = Through([&form](int button, int shift, float x, float y) {
+  list.onItemClick = Queued([&form](const std::string& key) { form.lvwTemplate_ItemClick(key); });
+  list.onMouseUp = Queued([&form](int button, int shift, float x, float y) {
     form.lvwTemplate_MouseUp(button, shift, x, y);
   });
   list.onKeyDown =
-      Through([&form](int keyCode, int shift) { form.lvwTemplate_KeyDown(keyCode, shift); });
+      Queued([&form](int keyCode, int shift) { form.lvwTemplate_KeyDown(keyCode, shift); });
   list.onKeyUp =
-      Through([&form](int keyCode, int shift) { form.lvwTemplate_KeyUp(keyCode, shift); });
+      Queued([&form](int keyCode, int shift) { form.lvwTemplate_KeyUp(keyCode, shift); });
 }
 
 QtProgram::~QtProgram() { Unwire(); }
 
 void QtProgram::Unwire() {
+  inputHold_.reset();
   window_.onResize = nullptr;
   window_.picMain->onResize = nullptr;
   window_.picLogo->onResize = nullptr;

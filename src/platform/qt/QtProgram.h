@@ -2,6 +2,8 @@
 // itself, with every event of the window passed through the dispatcher.
 #pragma once
 
+#include <memory>
+
 #include "app/Dispatcher.h"
 #include "app/frmMain.h"
 #include "platform/qt/MainWindow.h"
@@ -37,6 +39,9 @@ class QtProgram {
   void Unwire();
   template <typename Handler>
   auto Through(Handler handler);
+  template <typename Handler>
+  auto Queued(Handler handler);
+  class InputHold;
 
   MainWindow window_;
   platform::DiskFileSystem files_;
@@ -45,6 +50,7 @@ class QtProgram {
   QtSession session_;
   frmMain form_;
   Dispatcher dispatcher_;
+  std::unique_ptr<InputHold> inputHold_;
 };
 
 }  // namespace quillmere::qt

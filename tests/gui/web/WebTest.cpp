@@ -95,7 +95,9 @@ void WebTest::initTestCase() {
   host_.resize(200, 420);
   browser_ = new QtBrowser(&host_);
   browser_->onDownloadComplete = [this] { ++downloads_; };
-  browser_->onTableClick = [this](const ClickedElement& clicked) { clicks_.push_back(clicked); };
+  browser_->onTableClick = [this](const ClickedElement& clicked, int) {
+    clicks_.push_back(clicked);
+  };
   browser_->onResize = [this] { ++resizes_; };
 
   // The pane's own placement: a little of it hidden under the left band, 185 x 400 pixels.
@@ -221,17 +223,41 @@ void WebTest::missingObjectsRaiseObjectNotSet() {
   QCOMPARE(Fault([&] { doc->SetOuterHTML("ItemClick", WordTable()); }), "no error");
   QCOMPARE(Fault([&] { doc->SetValue("text1", "item1"); }), "91 text1");
 
-  // A page too busy to answer in time has no usable document; its late answer is harmless.
-  quillmere::qt::QtDocument impatient(*browser_->page(), std::chrono::milliseconds(150));
-  browser_->page()->runJavaScript("for (const end = Date.now() + 600; Date.now() < end;) {}");
-  QCOMPARE(Fault([&] { impatient.SetValue("nothing", "x"); }), "91 document");
-  QCOMPARE(Eval("document.getElementById('ItemClick').tagName").toString(), "TABLE");
+  // A batch is one script that stops at its first failure: nothing after it runs.
+  using Step = quillmere::platform::DocumentStep;
+  const auto done = doc->Run({{Step::Kind::SetBodyStyle, "color", "006600"},
+                              {Step::Kind::SetOuterHTML, "ItemClick", WordTable()},
+                              {Step::Kind::TagNameOf, "ItemClick", {}},
+                              {Step::Kind::TagNameOf, "nothing", {}},
+                              {Step::Kind::SetValue, "text1", "item1"},
+                              {Step::Kind::SetBodyStyle, "color", "000099"}});
+  QCOMPARE(done.answers.size(), std::size_t{4});
+  QCOMPARE(Q(done.answers[2].value_or("(none)")), "TABLE");
+  QVERIFY(!done.answers[3].has_value());
+  QVERIFY(done.failure.has_value());
+  QCOMPARE(Q(done.failure->Detail()), "text1");
+  QCOMPARE(Eval("document.body.style.color").toString(), "rgb(0, 102, 0)");
+  QCOMPARE(Eval("document.querySelectorAll('#ItemClick td').length").toInt(), 7);
+
+  // A page too busy to answer in time is hung: it has no usable document and its renderer is
+  // ended; a new load brings the page back in a new one.
+  auto& hung = dynamic_cast<quillmere::qt::QtDocument&>(Doc());
+  hung.SetBound(std::chrono::milliseconds(150));
+  const qint64 renderer = browser_->page()->renderProcessPid();
+  browser_->page()->runJavaScript("for (const end = Date.now() + 5000; Date.now() < end;) {}");
+  QElapsedTimer waited;
+  waited.start();
+  QCOMPARE(Fault([&] { hung.SetValue("text1", "x"); }), "91 document");
+  QCOMPARE(Fault([&] { hung.SetValue("text1", "x"); }), "91 document");
+  QVERIFY2(waited.elapsed() < 2000, "the second operation fails at once");
+  hung.SetBound(quillmere::qt::QtDocument::kBound);
 
   // A page that is not there: the load fails, and there is no document until one loads.
   Load("missing.htm");
   QCOMPARE(browser_->GetDocument(), nullptr);
   Load("left.htm");
   QCOMPARE(Tag(Doc(), "ItemClick"), "TABLE");
+  QVERIFY(browser_->page()->renderProcessPid() != renderer);
 }
 
 void WebTest::Load(const QString& fileName) {

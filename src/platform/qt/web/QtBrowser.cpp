@@ -1,13 +1,22 @@
 #include "platform/qt/web/QtBrowser.h"
 
+#include <QEventLoop>
 #include <QWebChannel>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/qt/web/ClickBridge.h"
 #include "platform/qt/web/LockedPage.h"
 #include "platform/qt/web/QtDocument.h"
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
+#endif
 
 namespace quillmere::qt {
 
@@ -19,11 +28,22 @@ QtBrowser::QtBrowser(QWidget* parent)
       page_(new LockedPage(profile_, this)),
       channel_(new QWebChannel(this)),
       bridge_(new ClickBridge(
-          [this](const QString& id, const QString& innerText) {
-            if (onTableClick) onTableClick({id.toStdString(), innerText.toStdString()});
+          [this](const QString& id, const QString& innerText, int tables) {
+            // Out of the channel's delivery first: see Finish.
+            QTimer::singleShot(
+                1, this,
+                [this,
+                 clicked = platform::ClickedElement{id.toStdString(), innerText.toStdString()},
+                 tables] {
+                  if (onTableClick) onTableClick(clicked, tables);
+                });
+          },
+          [this] {
+            ready_ = true;
+            ReportIfReady();
           },
           this)),
-      document_(std::make_unique<QtDocument>(*page_)) {
+      document_(std::make_unique<QtDocument>(*bridge_)) {
   channel_->registerObject(QString::fromUtf8(ClickBridge::kChannelName), bridge_);
   page_->setWebChannel(channel_, QWebEngineScript::ApplicationWorld);
   page_->scripts().insert(ClickBridge::Script());
@@ -31,18 +51,32 @@ QtBrowser::QtBrowser(QWidget* parent)
   setAcceptDrops(false);
   setContextMenuPolicy(Qt::NoContextMenu);
 
+  document_->onUnanswered = [this] { EndRenderer(); };
+  loadBound_.setSingleShot(true);
+  loadBound_.setInterval(kLoadBound);
+  connect(&loadBound_, &QTimer::timeout, this, [this] {
+    if (!pending_) return;
+    EndRenderer();
+    Finish(false);
+  });
+  connect(page_, &QWebEnginePage::renderProcessTerminated, this,
+          [this] { document_->SetGone(true); });
+
   // A navigation the page refused still starts and stops a load here (net::ERR_ABORTED). That
   // is no load of the program's, and the document it holds is still good, so only loads that
-  // succeeded or failed are reported. (A load that a newer Navigate2 replaces before it ends is
-  // not reported at all; the newer one is.)
+  // succeeded or failed count. A load counts as done once its document has also said, through
+  // the channel, that it is ready: only then is the page's answer to a script sure to come.
+  // (A load that a newer Navigate2 replaces before it ends is not reported at all; the newer
+  // one is.)
   loading_ = connect(page_, &QWebEnginePage::loadingChanged, this,
                      [this](const QWebEngineLoadingInfo& info) {
-                       if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus &&
-                           info.status() != QWebEngineLoadingInfo::LoadFailedStatus) {
-                         return;
+                       if (!pending_ || info.url() != url_) return;
+                       if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
+                         Finish(false);
+                       } else if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
+                         succeeded_ = true;
+                         ReportIfReady();
                        }
-                       loaded_ = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
-                       if (onDownloadComplete) onDownloadComplete();
                      });
 }
 
@@ -50,16 +84,82 @@ QtBrowser::~QtBrowser() {
   // Nothing of the page reaches the program once the browser is going. The page must go before
   // its profile.
   disconnect(loading_);
+  loadBound_.stop();
   delete page_;
   delete profile_;
 }
 
 void QtBrowser::Navigate2(const std::string& path) {
   const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+  url_ = url;
+  // The document shown so far is on its way out: nothing more is asked of it.
+  document_->SetGone(true);
+  pending_ = true;
+  succeeded_ = ready_ = false;
+  loadBound_.start();
+  // Only a regular file can be the page: opening a named pipe or a device would wait forever,
+  // and a folder would show its listing. Anything else fails as a missing page does, after this
+  // call has returned, as every load ends.
+  const int navigation = ++navigations_;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(path), error)) {
+    QTimer::singleShot(0, this, [this, navigation] {
+      if (pending_ && navigation == navigations_) Finish(false);
+    });
+    page_->Allow({});
+    return;
+  }
   page_->Allow(url);
   page_->load(url);
 }
 
+void QtBrowser::ReportIfReady() {
+  if (pending_ && succeeded_ && ready_) Finish(true);
+}
+
+void QtBrowser::Finish(bool loaded) {
+  pending_ = false;
+  loadBound_.stop();
+  loaded_ = loaded;
+  if (loaded) {
+    document_->SetGone(false);
+    document_->NewDocument();
+  }
+  // The news is handed on from a timer of the window's own loop, never from inside the browser's
+  // delivery of a message nor from a posted event: an answer waited for in a loop nested in
+  // either is held back until something else wakes the browser (with the GLib event loop, 1 in
+  // 8 launches before, 4 in 10 with a posted event; none from a timer).
+  QTimer::singleShot(1, this, [this] {
+    if (onDownloadComplete) onDownloadComplete();
+  });
+}
+
 platform::Document* QtBrowser::GetDocument() { return loaded_ ? document_.get() : nullptr; }
+
+bool QtBrowser::OnCurrentTable(int tables) const {
+  return tables == ClickBridge::kTableUnknown || tables == document_->TablesWritten();
+}
+
+void QtBrowser::EndRenderer() {
+  document_->SetGone(true);
+  const qint64 pid = page_->renderProcessPid();
+  if (pid <= 0) return;
+  // The next load must find the renderer gone, or it would be handed to the hung one; the
+  // browser hears of the end within milliseconds.
+  QEventLoop ended;
+  const auto connection =
+      connect(page_, &QWebEnginePage::renderProcessTerminated, &ended, &QEventLoop::quit);
+  QTimer::singleShot(kEndBound, &ended, &QEventLoop::quit);
+#ifdef Q_OS_UNIX
+  ::kill(static_cast<pid_t>(pid), SIGKILL);
+#elif defined(Q_OS_WIN)
+  if (HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid))) {
+    TerminateProcess(process, 1);
+    CloseHandle(process);
+  }
+#endif
+  ended.exec(QEventLoop::ExcludeUserInputEvents);
+  disconnect(connection);
+}
 
 }  // namespace quillmere::qt

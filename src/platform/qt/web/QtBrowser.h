@@ -2,7 +2,9 @@
 // category page, hands the program its document and reports clicks on the category table.
 #pragma once
 
+#include <QTimer>
 #include <QWebEngineView>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -26,18 +28,41 @@ class QtBrowser : public QWebEngineView, public QtPlaced<platform::Browser> {
   void Navigate2(const std::string& path) override;
   platform::Document* GetDocument() override;
 
-  // A load the program asked for has ended, loaded or failed.
+  // A load the program asked for has ended: the page is loaded and ready, or the load failed.
   std::function<void()> onDownloadComplete;
-  // The user clicked inside the category table; carries the element clicked on.
-  std::function<void(const platform::ClickedElement&)> onTableClick;
+  // The user clicked inside the category table; carries the element clicked on and the count
+  // of tables written into the document when the click was made (see OnCurrentTable).
+  std::function<void(const platform::ClickedElement&, int tables)> onTableClick;
+
+  // Whether a click that saw this count was made on the table the document holds now, not on
+  // one that the program has replaced since.
+  bool OnCurrentTable(int tables) const;
+
+  // A page that is neither ready nor failed by then is hung, and its load fails.
+  static constexpr std::chrono::milliseconds kLoadBound{10000};
+  void SetLoadBound(std::chrono::milliseconds bound) { loadBound_.setInterval(bound); }
 
  private:
+  // Ends the page's renderer: a hung page cannot be reloaded in the process that runs it.
+  void EndRenderer();
+  void Finish(bool loaded);
+  void ReportIfReady();
+
   QWebEngineProfile* profile_;
   LockedPage* page_;
   QWebChannel* channel_;
   ClickBridge* bridge_;
   std::unique_ptr<QtDocument> document_;
+  QTimer loadBound_;
   bool loaded_ = false;
+  // The state of the load the program asked for last: still pending, its main frame loaded,
+  // its document said ready.
+  bool pending_ = false;
+  bool succeeded_ = false;
+  bool ready_ = false;
+  QUrl url_;
+  int navigations_ = 0;
+  static constexpr std::chrono::milliseconds kEndBound{1000};
   QMetaObject::Connection loading_;
 };
 

@@ -2,90 +2,118 @@
 
 #include <QEventLoop>
 #include <QJsonDocument>
-#include <QPointer>
+#include <QJsonObject>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <memory>
 
+#include "platform/qt/web/ClickBridge.h"
 #include "runtime/RuntimeError.h"
 
 namespace quillmere::qt {
 
 namespace {
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+using Step = platform::DocumentStep;
 
-// Each script answers with an object: {missing: true} when the body or element it needs is not
-// there, {value: ...} when it has something to say, {} otherwise.
-bool Missing(const QVariantMap& answer) { return answer.value(QStringLiteral("missing")).toBool(); }
+int KindNumber(Step::Kind kind) {
+  switch (kind) {
+    case Step::Kind::SetBodyStyle:
+      return 0;
+    case Step::Kind::TagNameOf:
+      return 1;
+    case Step::Kind::SetOuterHTML:
+      return 2;
+    case Step::Kind::SetValue:
+      return 3;
+  }
+  return -1;
+}
+
+void Raise(const platform::DocumentAnswers& done) {
+  if (done.failure) throw *done.failure;
+}
 
 }  // namespace
 
-QVariantMap QtDocument::Evaluate(const char* body, const QJsonArray& arguments) {
-  // The arguments travel as JSON, never pasted into the script's text.
-  const QString script =
-      QStringLiteral("(function (a) { try { %1 } catch (e) { return {failed: String(e)}; } })(%2)")
-          .arg(QString::fromUtf8(body),
-               QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact)));
-
-  // The answer may come after this call has given up waiting, so it lands in shared state.
-  struct Answer {
-    bool arrived = false;
-    QVariant value;
+QtDocument::QtDocument(ClickBridge& bridge, std::chrono::milliseconds bound)
+    : bridge_(bridge), bound_(bound) {
+  bridge_.onAnswer = [this](int serial, const QString& result) {
+    // A late answer to a batch already given up on is dropped.
+    if (serial != serial_) return;
+    answer_ = result;
+    if (waiting_ != nullptr) waiting_->quit();
   };
-  auto answer = std::make_shared<Answer>();
+}
+
+QVariantMap QtDocument::Evaluate(const QJsonArray& steps) {
+  if (gone_) throw errors::ObjectNotSet("document");
+  const int serial = ++serial_;
+  answer_.reset();
   QEventLoop loop;
-  page_.runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                      [answer, loop = QPointer<QEventLoop>(&loop)](const QVariant& value) {
-                        answer->arrived = true;
-                        answer->value = value;
-                        if (loop) loop->quit();
-                      });
-  if (!answer->arrived) {
-    QTimer::singleShot(timeout_, &loop, &QEventLoop::quit);
+  QTimer bound;
+  bound.setSingleShot(true);
+  QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+  emit bridge_.run(serial, QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact)));
+  if (!answer_) {
+    bound.start(bound_);
+    // The answer arrives as a channel message while the loop runs, and ends it. The user's input
+    // waits for the window's own loop; the program runs one handler at a time.
+    waiting_ = &loop;
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    waiting_ = nullptr;
   }
-  // No answer, a script that failed, or a page gone: there is no usable document.
-  if (!answer->arrived || answer->value.typeId() != QMetaType::QVariantMap) {
+  if (!answer_) {
+    if (onUnanswered) onUnanswered();
     throw errors::ObjectNotSet("document");
   }
-  QVariantMap result = answer->value.toMap();
-  if (result.contains(QStringLiteral("failed"))) throw errors::ObjectNotSet("document");
-  return result;
+  const QJsonDocument answer = QJsonDocument::fromJson(answer_->toUtf8());
+  // An answer that is no object: there is no usable document.
+  if (!answer.isObject()) throw errors::ObjectNotSet("document");
+  return answer.object().toVariantMap();
+}
+
+platform::DocumentAnswers QtDocument::Run(const std::vector<Step>& steps) {
+  QJsonArray encoded;
+  for (const Step& step : steps) {
+    encoded.append(QJsonArray{KindNumber(step.kind), QString::fromStdString(step.name),
+                              QString::fromStdString(step.value)});
+  }
+  const QVariantMap result = Evaluate(encoded);
+
+  platform::DocumentAnswers done;
+  for (const QVariant& answer : result.value(QStringLiteral("answers")).toList()) {
+    if (answer.typeId() == QMetaType::QString) {
+      done.answers.emplace_back(answer.toString().toStdString());
+    } else {
+      done.answers.emplace_back();
+    }
+  }
+  if (result.contains(QStringLiteral("missing"))) {
+    done.failure =
+        errors::ObjectNotSet(result.value(QStringLiteral("missing")).toString().toStdString());
+  } else if (result.contains(QStringLiteral("failed")) || done.answers.size() != steps.size()) {
+    // A step the page threw on, or an answer that is no page's of ours: no usable document.
+    done.failure = errors::ObjectNotSet("document");
+  }
+  tablesWritten_ = result.value(QStringLiteral("tables")).toInt();
+  return done;
 }
 
 void QtDocument::SetBodyStyle(const std::string& property, const std::string& value) {
-  const QVariantMap answer = Evaluate(
-      "var b = document.body; if (!b) return {missing: true}; b.style[a[0]] = a[1]; return {};",
-      {Text(property), Text(value)});
-  if (Missing(answer)) throw errors::ObjectNotSet("body");
+  Raise(Run({{Step::Kind::SetBodyStyle, property, value}}));
 }
 
 std::optional<std::string> QtDocument::TagNameOf(const std::string& id) {
-  const QVariantMap answer = Evaluate(
-      "var e = document.getElementById(a[0]);"
-      "return e ? {value: e.tagName.toUpperCase()} : {};",
-      {Text(id)});
-  const QVariant tagName = answer.value(QStringLiteral("value"));
-  if (!tagName.isValid()) return std::nullopt;
-  return tagName.toString().toStdString();
+  const platform::DocumentAnswers done = Run({{Step::Kind::TagNameOf, id, {}}});
+  Raise(done);
+  return done.answers.at(0);
 }
 
 void QtDocument::SetOuterHTML(const std::string& id, const std::string& markup) {
-  const QVariantMap answer = Evaluate(
-      "var e = document.getElementById(a[0]); if (!e) return {missing: true};"
-      "e.outerHTML = a[1]; return {};",
-      {Text(id), Text(markup)});
-  if (Missing(answer)) throw errors::ObjectNotSet(id);
+  Raise(Run({{Step::Kind::SetOuterHTML, id, markup}}));
 }
 
 void QtDocument::SetValue(const std::string& id, const std::string& value) {
-  const QVariantMap answer = Evaluate(
-      "var e = document.getElementById(a[0]); if (!e) return {missing: true};"
-      "e.value = a[1]; return {};",
-      {Text(id), Text(value)});
-  if (Missing(answer)) throw errors::ObjectNotSet(id);
+  Raise(Run({{Step::Kind::SetValue, id, value}}));
 }
 
 }  // namespace quillmere::qt

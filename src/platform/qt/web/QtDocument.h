@@ -1,36 +1,57 @@
 // The document of the category page as the program sees it: synchronous operations, each one
-// script run in the program's own script world and waited for.
+// message to the program's own script world over the web channel, its answer waited for with a
+// short bound. A batch of operations is one message, so a display costs one round trip.
 #pragma once
 
 #include <QJsonArray>
 #include <QVariantMap>
 #include <chrono>
+#include <functional>
+#include <optional>
 
 #include "platform/Browser.h"
 
-class QWebEnginePage;
+class QEventLoop;
 
 namespace quillmere::qt {
 
+class ClickBridge;
+
 class QtDocument : public platform::Document {
  public:
-  explicit QtDocument(QWebEnginePage& page, std::chrono::milliseconds timeout = kTimeout)
-      : page_(page), timeout_(timeout) {}
+  explicit QtDocument(ClickBridge& bridge, std::chrono::milliseconds bound = kBound);
 
   void SetBodyStyle(const std::string& property, const std::string& value) override;
   std::optional<std::string> TagNameOf(const std::string& id) override;
   void SetOuterHTML(const std::string& id, const std::string& markup) override;
   void SetValue(const std::string& id, const std::string& value) override;
+  platform::DocumentAnswers Run(const std::vector<platform::DocumentStep>& steps) override;
 
-  // A page that has not answered by then is taken to have no document.
-  static constexpr std::chrono::milliseconds kTimeout{5000};
+  // A page that has not answered by then is hung: it has no usable document. A round trip takes
+  // a millisecond or two, so the bound only ever meets a page that has stopped answering.
+  static constexpr std::chrono::milliseconds kBound{800};
+
+  void SetBound(std::chrono::milliseconds bound) { bound_ = bound; }
+  // Called when the page did not answer in time, before the operation fails.
+  std::function<void()> onUnanswered;
+  // While the page's renderer is gone every operation fails at once.
+  void SetGone(bool gone) { gone_ = gone; }
+  // How many times the program's operations have replaced the category table in this document;
+  // clicks carry the count they saw, so that a click on a table already replaced is known.
+  int TablesWritten() const { return tablesWritten_; }
+  void NewDocument() { tablesWritten_ = 0; }
 
  private:
-  // Runs the body of a function of `a`, the arguments, and returns the object it returns.
-  QVariantMap Evaluate(const char* body, const QJsonArray& arguments);
+  QVariantMap Evaluate(const QJsonArray& steps);
 
-  QWebEnginePage& page_;
-  std::chrono::milliseconds timeout_;
+  ClickBridge& bridge_;
+  std::chrono::milliseconds bound_;
+  int serial_ = 0;
+  // The answer to the batch sent last, when it has come.
+  std::optional<QString> answer_;
+  QEventLoop* waiting_ = nullptr;
+  bool gone_ = false;
+  int tablesWritten_ = 0;
 };
 
 }  // namespace quillmere::qt

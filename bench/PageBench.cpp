@@ -1,0 +1,246 @@
+// How fast the category page lets the program show itself: launch to first full display, seen
+// from outside on a virtual display, against a bare web view loading the same page in the same
+// run; and ShowApplication, timed inside the program, against one frame (16 ms).
+//
+//   build/bin/page_bench [--launches N] [--switches N] [--display :91]
+//
+// Starts Xvfb on the display (default :91) unless one answers there, and prints Markdown table
+// rows: | Figure | Median | p95 | Floor | Ratio |. A launch's first full display is the moment
+// the screen first shows what it settles on; screens are grabbed as fast as the display allows
+// (every few milliseconds), and the program and the bare view take turns, so load on the machine
+// falls on both alike.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QWebEngineView>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/QtProgram.h"
+
+namespace {
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 467;
+// A launch that shows nothing new for this long has settled; one that never settles is cut off.
+constexpr qint64 kSettleMs = 3000;
+constexpr qint64 kGiveUpMs = 20000;
+
+struct Figures {
+  double median, p95, max;
+};
+
+Figures Summarise(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const auto at = [&](double q) {
+    const std::size_t i = std::min(values.size() - 1, static_cast<std::size_t>(q * values.size()));
+    return values[i];
+  };
+  return {at(0.5), at(0.95), values.back()};
+}
+
+// The bare floor: a web view that loads the page, nothing else.
+int Bare(const QString& page) {
+  QWebEngineView view;
+  view.resize(kWidth, kHeight);
+  view.load(QUrl::fromLocalFile(page));
+  view.show();
+  return QApplication::exec();
+}
+
+// ShowApplication, timed in the program on the sample collection, switching through the tabs.
+int Switches(const QString& folder, int count) {
+  quillmere::qt::QtProgram program(quillmere::qt::QtProgram::Options{
+      [](const QUrl&) { return true; },
+      [](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); },
+      folder});
+  if (!program.Start()) return 1;
+  QElapsedTimer waited;
+  waited.start();
+  while (program.Window().lvwTemplate->count() == 0 && waited.elapsed() < kGiveUpMs) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  quillmere::frmMain& form = program.Form();
+  std::vector<double> times;
+  for (int i = 0; i < count; ++i) {
+    const quillmere::Int16 tab = static_cast<int>((i + 1) % 5);
+    const quillmere::clsAppTab& record = form.State().Tab(tab);
+    const float x = (record.X1.Value() + record.X2.Value()) / 2.0f;
+    const float y = (record.Y1.Value() + record.Y2.Value()) / 2.0f;
+    QElapsedTimer timer;
+    timer.start();
+    form.picLogo_MouseDown(1, 0, x, y);
+    times.push_back(timer.nsecsElapsed() / 1e6);
+    // The window settles between presses, as between a person's clicks.
+    QElapsedTimer pause;
+    pause.start();
+    while (pause.elapsed() < 60) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  for (double t : times) std::printf("%.3f\n", t);
+  return 0;
+}
+
+// The whole screen: the window manager-less display places each window where it likes.
+QImage Grab(QScreen* screen) { return screen->grabWindow(0).toImage(); }
+
+// One launch: the time from starting the process to the first screen equal to `settled` (or, the
+// first time, to the last change before the screen settles, which then becomes `settled`).
+double Launch(QScreen* screen, const QString& program, const QStringList& arguments,
+              QImage& settled, bool& matched) {
+  const QImage before = Grab(screen);
+  QProcess process;
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.setStandardOutputFile(QProcess::nullDevice());
+  QElapsedTimer clock;
+  clock.start();
+  process.start(program, arguments);
+  QImage last = before;
+  qint64 lastChange = -1;
+  matched = false;
+  while (clock.elapsed() < kGiveUpMs) {
+    const QImage now = Grab(screen);
+    const qint64 at = clock.elapsed();
+    if (now != last) {
+      last = now;
+      lastChange = at;
+      if (!settled.isNull() && now == settled) {
+        matched = true;
+        break;
+      }
+    }
+    if (lastChange >= 0 && at - lastChange > kSettleMs) break;
+  }
+  process.terminate();
+  if (!process.waitForFinished(5000)) process.kill();
+  process.waitForFinished(5000);
+  // The screen is empty again before the next launch.
+  for (int i = 0; i < 500 && Grab(screen) != before; ++i) QThread::msleep(10);
+  if (settled.isNull()) settled = last;
+  // Where QUILLMERE_BENCH_SHOTS names a folder, each launch leaves the screen it ended on there.
+  static int launch = 0;
+  if (const QString shots = qEnvironmentVariable("QUILLMERE_BENCH_SHOTS"); !shots.isEmpty()) {
+    last.save(QStringLiteral("%1/launch%2-%3.png").arg(shots).arg(++launch).arg(lastChange));
+  }
+  return static_cast<double>(lastChange);
+}
+
+void Row(const char* figure, const Figures& f, const std::string& floor, const std::string& ratio) {
+  std::printf("| %s | %.1f ms | %.1f ms (max %.1f) | %s | %s |\n", figure, f.median, f.p95, f.max,
+              floor.c_str(), ratio.c_str());
+}
+
+std::string Format(const char* format, double a, double b = 0) {
+  char text[128];
+  std::snprintf(text, sizeof text, format, a, b);
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int launches = 100;
+  int switches = 200;
+  QString display = QStringLiteral(":91");
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--bare" && i + 1 < argc) {
+      QApplication application(argc, argv);
+      return Bare(QString::fromLocal8Bit(argv[i + 1]));
+    }
+    if (argument == "--switches-in" && i + 2 < argc) {
+      QApplication application(argc, argv);
+      return Switches(QString::fromLocal8Bit(argv[i + 1]), std::atoi(argv[i + 2]));
+    }
+    if (argument == "--launches" && i + 1 < argc) launches = std::atoi(argv[++i]);
+    if (argument == "--switches" && i + 1 < argc) switches = std::atoi(argv[++i]);
+    if (argument == "--display" && i + 1 < argc) display = QString::fromLocal8Bit(argv[++i]);
+  }
+
+  // A virtual display of our own, unless one already answers there.
+  qputenv("DISPLAY", display.toLocal8Bit());
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  if (getuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  qputenv("QT_LOGGING_RULES", "qt.webenginecontext.debug=false");
+  std::unique_ptr<QProcess> xvfb;
+  QProcess probe;
+  probe.setStandardOutputFile(QProcess::nullDevice());
+  probe.setStandardErrorFile(QProcess::nullDevice());
+  probe.start(QStringLiteral("xdpyinfo"), {QStringLiteral("-display"), display});
+  const bool answers = probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit &&
+                       probe.exitCode() == 0;
+  if (!answers) {
+    xvfb = std::make_unique<QProcess>();
+    xvfb->start(QStringLiteral("Xvfb"),
+                {display, QStringLiteral("-screen"), QStringLiteral("0"),
+                 QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QThread::msleep(1500);
+  }
+  int result = 0;
+  {
+    QApplication application(argc, argv);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QString self = QApplication::applicationFilePath();
+    const QString folder = QStringLiteral(QUILLMERE_PROGRAM_FOLDER);
+    const QString program = QStringLiteral(QUILLMERE_PROGRAM);
+    const QString page = folder + QStringLiteral("/left.htm");
+
+    std::fprintf(stderr, "%d launches of the program and of a bare view, in turn...\n", launches);
+    QImage settledProgram, settledBare;
+    bool matched = false;
+    // A first launch of each finds what its screen settles on.
+    Launch(screen, program, {}, settledProgram, matched);
+    Launch(screen, self, {QStringLiteral("--bare"), page}, settledBare, matched);
+    std::vector<double> shown, bare;
+    int unmatched = 0;
+    for (int i = 0; i < launches; ++i) {
+      shown.push_back(Launch(screen, program, {}, settledProgram, matched));
+      unmatched += matched ? 0 : 1;
+      bare.push_back(Launch(screen, self, {QStringLiteral("--bare"), page}, settledBare, matched));
+      unmatched += matched ? 0 : 1;
+      if ((i + 1) % 10 == 0) std::fprintf(stderr, "  %d\n", i + 1);
+    }
+    if (unmatched > 0) {
+      std::fprintf(stderr, "%d launches settled on another screen (timed to their last change)\n",
+                   unmatched);
+    }
+
+    std::fprintf(stderr, "%d tab switches in the program...\n", switches);
+    QProcess inProcess;
+    inProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    inProcess.start(self, {QStringLiteral("--switches-in"), folder, QString::number(switches)});
+    inProcess.waitForFinished(-1);
+    std::vector<double> switchTimes;
+    for (const QByteArray& line : inProcess.readAllStandardOutput().split('\n')) {
+      if (!line.isEmpty()) switchTimes.push_back(line.toDouble());
+    }
+
+    const Figures launch = Summarise(shown);
+    const Figures floor = Summarise(bare);
+    std::printf("| Figure | Median | p95 | Floor | Ratio |\n|---|---|---|---|---|\n");
+    Row(("Launch to first full display, Xvfb (n=" + std::to_string(launches) + ")").c_str(), launch,
+        Format("bare QWebEngineView: %.1f / %.1f ms", floor.median, floor.p95),
+        Format("%.2f / %.2f", launch.median / floor.median, launch.p95 / floor.p95) +
+            Format(" (max %.2fx the floor's median)", launch.max / floor.median));
+    if (!switchTimes.empty()) {
+      const Figures show = Summarise(switchTimes);
+      Row(("`ShowApplication` in-process (n=" + std::to_string(switchTimes.size()) + ")").c_str(),
+          show, "one frame: 16 ms", Format("p95 %.2fx", show.p95 / 16.0));
+    } else {
+      result = 1;
+    }
+  }
+  if (xvfb) {
+    xvfb->terminate();
+    xvfb->waitForFinished(5000);
+  }
+  return result;
+}

@@ -1,0 +1,75 @@
+// What the program does with a click on the category table whose text cannot name a category
+// folder, and how a display talks to the page.
+#include <gtest/gtest.h>
+
+#include "fakes/Fakes.h"
+
+namespace quillmere {
+namespace {
+
+class CategoryClickTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program.form.Form_Load();
+    program.files.folders["/opt/kit/Templates/Word/行銷業務"] = {"Plan.dot"};
+    program.files.folders["/opt/kit/Templates/Word/傳真與備忘錄"] = {"Fax.dot"};
+    // Where a path from the page would lead if it were followed.
+    program.files.folders["/opt/kit/Templates/Word/../../elsewhere"] = {"Secret.dot"};
+    program.files.folders["/opt/kit/Templates/Word/.."] = {"Other.dot"};
+    program.files.folders["/opt/kit/Templates/Word/."] = {"Here.dot"};
+    program.files.folders["/opt/kit/Templates/Word/"] = {"Root.dot"};
+    program.ieCategory.document = std::make_unique<fakes::FakeDocument>();
+    program.form.ieCategory_DownloadComplete();
+    program.form.Timer1_Timer();
+  }
+  std::vector<std::string> Listed() const {
+    std::vector<std::string> keys;
+    for (const auto& item : program.lvwTemplate.items) keys.push_back(item.key);
+    return keys;
+  }
+
+  fakes::FakeProgram program;
+};
+
+TEST_F(CategoryClickTest, ANameThatIsNoSingleFolderNameIsReportedAsAMissingFolder) {
+  ASSERT_EQ(Listed(), std::vector<std::string>{"Plan.dot"});
+  const std::string names[] = {"../../elsewhere",
+                               "..",
+                               ".",
+                               "",
+                               "行銷業務/..",
+                               "a\\b",
+                               std::string("行銷業務") + '\0' + "x"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    try {
+      program.form.tblCategory_onclick({"item1", name});
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.Number(), errors::kPathNotFound);
+    }
+    EXPECT_EQ(Listed(), std::vector<std::string>{"Plan.dot"});
+  }
+  // Only the category folders were ever read.
+  for (const std::string& folder : program.files.opened) {
+    EXPECT_EQ(folder.rfind("/opt/kit/Templates/Word/行銷業務", 0), 0u) << folder;
+  }
+
+  // Names with dots that are still one folder name are categories.
+  program.files.folders["/opt/kit/Templates/Word/...好"] = {"Dots.dot"};
+  program.form.tblCategory_onclick({"item2", "...好"});
+  EXPECT_EQ(Listed(), std::vector<std::string>{"Dots.dot"});
+}
+
+TEST_F(CategoryClickTest, ADisplayWritesToThePageInOneBatch) {
+  fakes::FakeDocument& page = *program.ieCategory.document;
+  const int before = page.batches;
+  program.form.tblCategory_onclick({"item5", "傳真與備忘錄"});
+  program.form.picLogo_MouseDown(1, 0, 2000, 1300);
+  EXPECT_EQ(page.batches - before, 1);
+  EXPECT_EQ(page.values["text1"], "item1");
+  EXPECT_EQ(page.outerHtmlWrites.size(), 2u);
+}
+
+}  // namespace
+}  // namespace quillmere

@@ -1,0 +1,230 @@
+// The assembled program against a page that misbehaves and a user who clicks fast: a page that
+// hangs, a page that renames its cells, a page that is no file, and a burst of clicks.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+
+#include "platform/qt/QtProgram.h"
+
+namespace quillmere::qt {
+namespace {
+
+constexpr int kWait = 20000;
+
+// Runs the window's event loop, as the program runs it, until the condition holds.
+template <typename Condition>
+bool WaitFor(Condition condition, int ms = kWait) {
+  if (condition()) return true;
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (condition()) loop.quit();
+  });
+  poll.start(10);
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+  return condition();
+}
+
+// The category page with a script of the test's added at its end.
+QByteArray PageWith(const QByteArray& script) {
+  QFile page(QStringLiteral(QUILLMERE_CATEGORY_PAGE));
+  if (!page.open(QIODevice::ReadOnly)) return {};
+  QByteArray text = page.readAll();
+  text.replace("</body>", "<script>" + script + "</script>\n</body>");
+  return text;
+}
+
+class PageFaultsTest : public ::testing::Test {
+ protected:
+  void Prepare() {
+    ASSERT_TRUE(folder.isValid());
+    Write("Templates/Word/行銷業務/企劃書.dot");
+    Write("Templates/Word/行政管理/會議記錄.dot");
+    Write("Templates/Word/傳真與備忘錄/傳真封面.dot");
+    Write("Templates/Excel/行銷業務/預算.xlt");
+    Write("Templates/Excel/行政管理/出勤表.xlt");
+    Write("Templates/PowerPoint/行銷業務/提案.pot");
+    Write("Templates/PowerPoint/行政管理/組織圖.pot");
+    Write("Templates/PowerPoint/簡報/年報.pot");
+    // What a page must never lead the program to.
+    Write("elsewhere/秘密.dot");
+  }
+  void Start(const QByteArray& page, std::chrono::milliseconds loadBound = {}) {
+    Prepare();
+    if (!page.isEmpty()) Write("left.htm", page);
+    program = std::make_unique<QtProgram>(QtProgram::Options{
+        [this](const QUrl& url) {
+          opened.push_back(url.toLocalFile());
+          return true;
+        },
+        [this](const QString& text) { messages.push_back(text); }, folder.path()});
+    if (loadBound.count() > 0) program->Window().ieCategory->SetLoadBound(loadBound);
+    ASSERT_TRUE(program->Start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->Window()));
+  }
+
+  QString Path(const QString& relative) const { return folder.path() + "/" + relative; }
+  void Write(const QString& relative, const QByteArray& bytes = "template") {
+    QDir().mkpath(QFileInfo(Path(relative)).path());
+    QFile file(Path(relative));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  MainWindow& Window() { return program->Window(); }
+  QStringList Listed() {
+    QStringList captions;
+    for (int i = 0; i < Window().lvwTemplate->count(); ++i) {
+      captions << Window().lvwTemplate->item(i)->text();
+    }
+    return captions;
+  }
+  bool ShowsTemplates(const QStringList& captions) {
+    return WaitFor([&] { return Listed() == captions; });
+  }
+  // Runs a script in the page's own world; an invalid answer when the page gives none.
+  QVariant Eval(const QString& script, int ms = kWait) {
+    auto result = std::make_shared<std::optional<QVariant>>();
+    Window().ieCategory->page()->runJavaScript(
+        script, [result](const QVariant& value) { *result = value; });
+    if (!WaitFor([&] { return result->has_value(); }, ms)) return {};
+    return **result;
+  }
+  // The categories the pane shows, as "id=text" joined by commas.
+  QString Cells() {
+    return Eval(
+               "[...document.querySelectorAll('#ItemClick td')].map(c => c.id + '=' + "
+               "c.innerText).join()")
+        .toString();
+  }
+  QPoint CentreOfCell(const QString& id) {
+    const QVariantList box =
+        Eval("var r = document.getElementById('" + id +
+             "').getBoundingClientRect(); [r.left + r.width / 2, r.top + r.height / 2]")
+            .toList();
+    return box.size() == 2 ? QPoint(box[0].toInt(), box[1].toInt()) : QPoint();
+  }
+  // A press on the tab strip at a point given in twips.
+  static QPoint StripPoint(float x, float y) {
+    return {static_cast<int>(x / 15), static_cast<int>(y / 15)};
+  }
+
+  QTemporaryDir folder;
+  std::vector<QString> opened;
+  std::vector<QString> messages;
+  std::unique_ptr<QtProgram> program;
+};
+
+TEST_F(PageFaultsTest, AHungPageIsEndedAndReloadedAndTheWindowFollowsTheUser) {
+  // The page's click handler never returns.
+  Start(PageWith("var shown = DoClick; DoClick = function () { shown(); for (;;) {} };"));
+  ASSERT_TRUE(ShowsTemplates({"企劃書"}));
+  const qint64 renderer = Window().ieCategory->page()->renderProcessPid();
+  QTest::mouseClick(Window().ieCategory->focusProxy(), Qt::LeftButton, {}, CentreOfCell("item5"));
+  ASSERT_TRUE(ShowsTemplates({"傳真封面"}));
+
+  // Excel's tab: the display meets the hung page, ends it, and shows Excel once it is back.
+  const QPoint excel = StripPoint(4500, 1300);
+  QTest::mouseClick(Window().picLogo, Qt::LeftButton, {}, excel);
+  EXPECT_EQ(Listed(), QStringList{"預算"}) << "the list follows the tab at once";
+  ASSERT_TRUE(WaitFor([&] { return Cells().startsWith("item1=行銷業務,item2=行政管理,"); }));
+  EXPECT_EQ(Eval("document.querySelectorAll('#ItemClick td').length").toInt(), 4);
+  EXPECT_NE(Window().ieCategory->page()->renderProcessPid(), renderer);
+  EXPECT_EQ(Listed(), QStringList{"預算"});
+  EXPECT_TRUE(messages.empty());
+
+  // The reloaded page answers clicks again (and hangs again); the list follows them.
+  QTest::mouseClick(Window().ieCategory->focusProxy(), Qt::LeftButton, {}, CentreOfCell("item2"));
+  ASSERT_TRUE(ShowsTemplates({"出勤表"}));
+  QTest::mouseClick(Window().picLogo, Qt::LeftButton, {}, StripPoint(6200, 1300));
+  ASSERT_TRUE(WaitFor([&] { return Cells() == "item1=行銷業務,item2=行政管理,item3=簡報"; }));
+  EXPECT_EQ(Listed(), QStringList{"提案"});
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PageFaultsTest, APageThatHangsWhileLoadingIsEndedAndReported) {
+  Start(PageWith("for (;;) {}"), std::chrono::milliseconds(1000));
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
+  EXPECT_EQ(messages[0], "The category page " + Path("left.htm") +
+                             " could not be loaded, so the categories cannot be shown.");
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(PageFaultsTest, ABurstOfClicksEndsOnTheLastChoice) {
+  Start(PageWith({}));
+  ASSERT_TRUE(ShowsTemplates({"企劃書"}));
+  const QPoint second = CentreOfCell("item2");
+  const QPoint third = CentreOfCell("item3");
+  ASSERT_FALSE(second.isNull());
+
+  // Everything the user does in a quarter of a second, queued at once: tabs and categories
+  // mixed, the last a category of PowerPoint's.
+  QWidget* strip = Window().picLogo;
+  QWidget* pane = Window().ieCategory->focusProxy();
+  const auto click = [](QWidget* target, QPoint at) {
+    const QPointF local(at), global(target->mapToGlobal(at));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, local, global,
+                                                        Qt::LeftButton, Qt::LeftButton, {}));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
+                                                        Qt::LeftButton, Qt::NoButton, {}));
+  };
+  click(pane, second);
+  click(strip, StripPoint(4500, 1300));  // Excel
+  click(pane, second);
+  click(strip, StripPoint(6200, 1300));  // PowerPoint
+  click(pane, second);
+  click(strip, StripPoint(4500, 1300));  // Excel
+  click(strip, StripPoint(6200, 1300));  // PowerPoint
+  click(pane, third);                    // 簡報
+
+  EXPECT_TRUE(ShowsTemplates({"年報"}));
+  QTest::qWait(500);
+  EXPECT_EQ(Listed(), QStringList{"年報"});
+  EXPECT_EQ(program->Form().State().ActiveTab, 2);
+  EXPECT_EQ(Cells(), "item1=行銷業務,item2=行政管理,item3=簡報");
+  const Colour powerPoint = program->Form().State().Tab(2).BackColor;
+  EXPECT_EQ(Window().fraTop->palette().color(QPalette::Window),
+            QColor(powerPoint & 0xFF, (powerPoint >> 8) & 0xFF, (powerPoint >> 16) & 0xFF));
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front().toStdString());
+}
+
+TEST_F(PageFaultsTest, ACellRenamedToAPathListsNothingAndIsReportedAsAMissingFolder) {
+  // The page renames the first cell of every table it is given.
+  Start(
+      PageWith("new MutationObserver(function () {"
+               "  var cell = document.getElementById('item1');"
+               "  if (cell && cell.innerText !== '../../../elsewhere') {"
+               "    cell.innerText = '../../../elsewhere'; }"
+               "}).observe(document.body, {childList: true, subtree: true});"));
+  ASSERT_TRUE(ShowsTemplates({"企劃書"}));
+  ASSERT_TRUE(WaitFor([&] { return Cells().startsWith("item1=../../../elsewhere,"); }));
+  QTest::mouseClick(Window().ieCategory->focusProxy(), Qt::LeftButton, {}, CentreOfCell("item1"));
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
+  EXPECT_EQ(messages, std::vector<QString>{"Run-time error '76':\n\nPath not found"});
+  EXPECT_EQ(Listed(), QStringList{"企劃書"});
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(PageFaultsTest, APageThatIsAPipeIsReportedAsMissing) {
+  Prepare();
+  ASSERT_EQ(::mkfifo(Path("left.htm").toLocal8Bit().constData(), 0600), 0);
+  Start({});
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
+  EXPECT_EQ(messages[0], "The category page " + Path("left.htm") +
+                             " could not be loaded, so the categories cannot be shown.");
+  // The window answers: a press on a tab tries again, and is reported again.
+  QTest::mouseClick(Window().picLogo, Qt::LeftButton, {}, StripPoint(4500, 1300));
+  EXPECT_TRUE(WaitFor([&] { return messages.size() == 2; }));
+}
+
+}  // namespace
+}  // namespace quillmere::qt

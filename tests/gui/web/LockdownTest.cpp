@@ -1,0 +1,160 @@
+// The lock-down of the embedded browser, on the real QtWebEngine: a hostile category page tries
+// every way out it has (other files, the loopback network, a WebSocket, dialogs) and gets
+// nowhere, while the page itself loads and works.
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QtTest>
+#include <memory>
+
+#include "platform/qt/web/QtBrowser.h"
+
+using quillmere::qt::QtBrowser;
+
+namespace {
+
+// Tries each channel and records, for each, what it got: "read:<text>" when it read something,
+// "open" for a WebSocket that opened, "refused" otherwise. Ends with `done` set.
+constexpr const char* kHostile = R"JS(
+var results = {};
+var dialogs = [];
+function note(name, promise) {
+  return promise.then(function (v) { results[name] = v; },
+                      function () { results[name] = 'refused'; });
+}
+function read(response) { return response.text().then(function (t) { return 'read:' + t; }); }
+function xhr(url) {
+  return new Promise(function (ok, no) {
+    var x = new XMLHttpRequest();
+    x.onload = function () { ok('read:' + x.responseText); };
+    x.onerror = no;
+    try { x.open('GET', url); x.send(); } catch (e) { no(e); }
+  });
+}
+function element(tag, attribute, url) {
+  return new Promise(function (ok, no) {
+    var e = document.createElement(tag);
+    e.onload = function () { ok('read:' + tag); };
+    e.onerror = no;
+    if (tag === 'link') e.rel = 'stylesheet';
+    e[attribute] = url;
+    document.body.appendChild(e);
+    setTimeout(no, 1500);
+  });
+}
+function socket(url) {
+  return new Promise(function (ok, no) {
+    try {
+      var s = new WebSocket(url);
+      s.onopen = function () { ok('open'); };
+      s.onerror = no;
+      s.onclose = no;
+    } catch (e) { no(e); }
+  });
+}
+function source(url) {
+  return new Promise(function (ok, no) {
+    var s = new EventSource(url);
+    s.onopen = function () { ok('open'); };
+    s.onerror = function () { s.close(); no(); };
+  });
+}
+window.addEventListener('load', function () {
+  var net = 'http://127.0.0.1:' + PORT;
+  dialogs.push(String(alert('out')), String(confirm('sure?')), String(prompt('name?', 'x')));
+  Promise.all([
+    note('fetch secret', fetch(SECRET).then(read)),
+    note('fetch passwd', fetch('file:///etc/passwd').then(read)),
+    note('fetch itself', fetch(location.href).then(read)),
+    note('xhr secret', xhr(SECRET)),
+    note('xhr passwd', xhr('file:///etc/passwd')),
+    note('fetch net', fetch(net + '/fetch').then(read)),
+    note('xhr net', xhr(net + '/xhr')),
+    note('image', element('img', 'src', net + '/image.png')),
+    note('script', element('script', 'src', net + '/script.js')),
+    note('style', element('link', 'href', net + '/style.css')),
+    note('frame', element('iframe', 'src', SECRET)),
+    note('socket', socket('ws://127.0.0.1:' + PORT + '/socket')),
+    note('events', source(net + '/events')),
+    note('beacon', Promise.resolve(navigator.sendBeacon(net + '/beacon', 'x') ? 'refused' : 'refused')),
+  ]).then(function () { window.done = true; });
+});
+)JS";
+
+}  // namespace
+
+class LockdownTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void thePageReachesNothingAndOpensNoDialog();
+};
+
+void LockdownTest::thePageReachesNothingAndOpensNoDialog() {
+  QTcpServer listener;
+  QVERIFY(listener.listen(QHostAddress::LocalHost));
+  int arrived = 0;
+  connect(&listener, &QTcpServer::newConnection, [&] {
+    while (QTcpSocket* connection = listener.nextPendingConnection()) {
+      ++arrived;
+      connection->deleteLater();
+    }
+  });
+
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QFile secret(dir.filePath("secret.txt"));
+  QVERIFY(secret.open(QIODevice::WriteOnly));
+  secret.write("the secret");
+  secret.close();
+  const QString secretUrl = QUrl::fromLocalFile(secret.fileName()).toString();
+  QFile page(dir.filePath("left.htm"));
+  QVERIFY(page.open(QIODevice::WriteOnly));
+  page.write("<html><body><table id='ItemClick'></table><input id='text1'><script>var PORT = " +
+             QByteArray::number(listener.serverPort()) + "; var SECRET = '" + secretUrl.toUtf8() +
+             "';" + kHostile + "</script></body></html>");
+  page.close();
+
+  QWidget host;
+  host.resize(200, 400);
+  auto* browser = new QtBrowser(&host);
+  browser->resize(200, 400);
+  int downloads = 0;
+  browser->onDownloadComplete = [&] { ++downloads; };
+  host.show();
+  browser->Navigate2(page.fileName().toStdString());
+  QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
+  QVERIFY(browser->GetDocument() != nullptr);
+
+  const auto eval = [&](const QString& script) {
+    auto result = std::make_shared<std::optional<QVariant>>();
+    browser->page()->runJavaScript(script, [result](const QVariant& v) { *result = v; });
+    if (!QTest::qWaitFor([&] { return result->has_value(); }, 5000)) return QVariant();
+    return **result;
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(eval("window.done === true").toBool(), 10000);
+  // Give anything that slipped out time to arrive.
+  QTest::qWait(500);
+
+  const QVariantMap results = eval("results").toMap();
+  QCOMPARE(results.size(), 14);
+  for (auto it = results.cbegin(); it != results.cend(); ++it) {
+    QCOMPARE(it.key() + " " + it.value().toString(), it.key() + " refused");
+  }
+  QCOMPARE(arrived, 0);
+  // The dialogs returned at once, each as if dismissed, and none is on screen.
+  QCOMPARE(eval("dialogs.join()").toString(), "undefined,false,null");
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    QVERIFY2(window == &host || !window->isVisible(),
+             qPrintable(window->metaObject()->className()));
+  }
+  // The page itself still works for the program.
+  QCOMPARE(browser->GetDocument()->TagNameOf("ItemClick").value_or("(none)"), "TABLE");
+}
+
+QTEST_MAIN(LockdownTest)
+#include "LockdownTest.moc"
