@@ -89,6 +89,7 @@ class frmMain {
   std::string PagePath() const;
   void RecoverPage(const RuntimeError& error);
   void OpenPendingTemplate();
+  void ShowFirstCategory();
 
   Controls c_;
   Services s_;

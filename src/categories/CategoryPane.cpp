@@ -71,7 +71,7 @@ void frmMain::ShowApplication() {
       [&] {
         if (markup.find("item1") != std::string::npos) document().SetValue(kSelectionId, "item1");
       },
-      [&] { ShowCategory(state_.FirstCategory); },
+      [&] { ShowFirstCategory(); },
   }};
 
   bool trapping = true;
@@ -102,12 +102,11 @@ void frmMain::RecoverPage(const RuntimeError& error) {
     // Reloading will not mend this page; say so once and wait for the user to try again.
     pageRecoveries_ = 0;
     lastPageFault_.clear();
-    const std::string& fault = error.Detail();
-    const std::string what = fault == "document" ? "could not be loaded"
-                             : fault == "body"   ? "has no body"
-                                                 : "has no element with the id \"" + fault + "\"";
-    s_.session.ShowMessage("The category page " + PagePath() + " " + what +
-                           ", so the categories cannot be shown.");
+    // Without the selection mark the table is in place and answers clicks: the display goes on
+    // to its list, and the user hears exactly what the page lacks.
+    const bool shown = error.Detail() == kSelectionId;
+    s_.session.ReportBrokenPage(PagePath(), error.Detail(), shown);
+    if (shown) ShowFirstCategory();
     return;
   }
   c_.Timer1.SetTag("");

@@ -12,6 +12,9 @@ LockedPage::LockedPage(QWebEngineProfile* profile, QObject* parent)
   s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
   s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
   s->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+  // A page that cannot be loaded leaves the pane empty, not the browser's own error page: the
+  // program tells the user itself, in their language.
+  s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
 }
 
 bool LockedPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
