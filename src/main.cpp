@@ -100,13 +100,8 @@ int main(int argc, char* argv[]) {
 
   quillmere::qt::QtProgram program({}, start.line.collection);
   if (!program.Start()) return 1;
-  if (!start.line.collectionProblem.isEmpty()) {
-    // Said once, at start-up; the program goes on with an empty list.
-    PrintLine(stderr, start.line.collectionProblem);
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quillmere"),
-                                start.line.collectionProblem, QMessageBox::Ok, &program.Window());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-  }
+  // A chosen collection that is missing is said on the terminal here; the window says it as
+  // soon as it tries to list the collection.
+  if (!start.line.collectionProblem.isEmpty()) PrintLine(stderr, start.line.collectionProblem);
   return QApplication::exec();
 }

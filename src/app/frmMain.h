@@ -90,6 +90,7 @@ class frmMain {
   void RecoverPage(const RuntimeError& error);
   void ListWhileThePageIsAway();
   void OpenPendingTemplate();
+  void ShowFirstCategory();
 
   Controls c_;
   Services s_;

@@ -135,7 +135,7 @@ void frmMain::ShowApplication() {
           pageStep({Step::Kind::SetValue, kSelectionId, "item1"});
         }
       },
-      [&] { ShowCategory(state_.FirstCategory); },
+      [&] { ShowFirstCategory(); },
   }};
 
   bool trapping = true;
@@ -166,13 +166,15 @@ void frmMain::RecoverPage(const RuntimeError& error) {
     // Reloading will not mend this page; say so once and wait for the user to try again.
     pageRecoveries_ = 0;
     lastPageFault_.clear();
-    const std::string& fault = error.Detail();
-    const std::string what = fault == "document" ? "could not be loaded"
-                             : fault == "body"   ? "has no body"
-                                                 : "has no element with the id \"" + fault + "\"";
-    s_.session.ShowMessage("The category page " + PagePath() + " " + what +
-                           ", so the categories cannot be shown.");
-    ListWhileThePageIsAway();
+    // Without the selection mark the table is in place and answers clicks: the display goes on
+    // to its list, and the user hears exactly what the page lacks.
+    const bool shown = error.Detail() == kSelectionId;
+    s_.session.ReportBrokenPage(PagePath(), error.Detail(), shown);
+    if (shown) {
+      ShowFirstCategory();
+    } else {
+      ListWhileThePageIsAway();
+    }
     return;
   }
   c_.Timer1.SetTag("");
@@ -182,12 +184,15 @@ void frmMain::RecoverPage(const RuntimeError& error) {
 
 void frmMain::ListWhileThePageIsAway() {
   // Whatever the page does, the list follows the application the user chose: while the page is
-  // away it shows that application's first category, as the display would have. A failure here
-  // is dropped, as the display's own listing step drops it.
+  // away it shows that application's first category, as the display would have. A folder that
+  // cannot be listed empties the list without a word: the display after the reload says it.
   try {
     BuildCategoryTable(state_, state_.ActiveTab);
     if (!state_.List1.empty()) ShowCategory(state_.FirstCategory);
   } catch (const RuntimeError&) {
+    c_.lvwTemplate.Clear();
+    c_.lvwTemplate.SetIcons(nullptr);
+    c_.imlTemplate.Clear();
   }
 }
 

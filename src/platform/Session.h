@@ -22,6 +22,11 @@ class Session {
   // Tells the user of a run-time error in their language: its number, what went wrong, what it
   // concerned and what can be done.
   virtual void ReportError(const RuntimeError& error) = 0;
+  // Tells the user that the category page at this path lacks what the program needs ("document"
+  // when it could not be loaded, "body", or the id of an element), once reloading it has not
+  // helped; categoriesShown says whether the categories are on screen all the same.
+  virtual void ReportBrokenPage(const std::string& page, const std::string& missing,
+                                bool categoriesShown) = 0;
   // Ends the program once the current handler has returned.
   virtual void EndProgram() = 0;
 };

@@ -108,6 +108,7 @@ TEST_F(CategoryPaneTest, ABrokenPageIsReloadedThreeTimesThenReportedOnce) {
     SCOPED_TRACE(c.missing);
     FakeProgram program;
     program.form.Form_Load();
+    program.files.folders["/opt/kit/Templates/Word/行銷業務"] = {"Plan.dot"};
     const auto broken = [&] {
       if (std::string(c.missing) == "document") return std::unique_ptr<FakeDocument>();
       auto page = std::make_unique<FakeDocument>();

@@ -97,8 +97,11 @@ void FakeDocument::SetValue(const std::string& id, const std::string& value) {
 std::vector<std::string> FakeFileSystem::FilesIn(const std::string& folder) {
   opened.push_back(folder);
   const auto found = folders.find(folder);
-  if (found == folders.end()) throw errors::PathNotFound(folder);
-  return found->second;
+  if (found != folders.end()) return found->second;
+  // A folder that holds only folders has no files of its own.
+  const auto inside = folders.lower_bound(folder + "/");
+  if (inside != folders.end() && inside->first.starts_with(folder + "/")) return {};
+  throw errors::PathNotFound(folder);
 }
 
 platform::PicturePtr FakePictureLoader::LoadPicture(const std::string& path,
@@ -159,8 +162,18 @@ void FakeProgram::WireTo(frmMain& other) {
 }
 
 void FakeSession::ReportError(const RuntimeError& error) {
-  messages.push_back("Run-time error '" + std::to_string(error.Number()) + "':\n\n" +
-                     error.Description());
+  errors.push_back(error);
+  ShowMessage("Run-time error '" + std::to_string(error.Number()) + "':\n\n" + error.Description());
+}
+
+void FakeSession::ReportBrokenPage(const std::string& page, const std::string& missing,
+                                   bool categoriesShown) {
+  const std::string what = missing == "document" ? "could not be loaded"
+                           : missing == "body"   ? "has no body"
+                                                 : "has no element with the id \"" + missing + "\"";
+  ShowMessage("The category page " + page + " " + what +
+              (categoriesShown ? ", so the categories are shown without it."
+                               : ", so the categories cannot be shown."));
 }
 
 }  // namespace quillmere::fakes

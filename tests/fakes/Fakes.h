@@ -223,6 +223,7 @@ class FakeSession : public platform::Session {
   std::function<void()> onDoEvents;
   int doEvents = 0;
   std::vector<std::string> messages;
+  std::vector<RuntimeError> errors;  // the run-time errors among the messages
   bool ended = false;
 
   std::string ProgramFolder() override { return programFolder; }
@@ -231,6 +232,9 @@ class FakeSession : public platform::Session {
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   // Recorded among the messages as "Run-time error '<number>':\n\n<description>".
   void ReportError(const RuntimeError& error) override;
+  // Recorded among the messages as "The category page <page> <what is missing>, so ...".
+  void ReportBrokenPage(const std::string& page, const std::string& missing,
+                        bool categoriesShown) override;
   void EndProgram() override { ended = true; }
 };
 

@@ -154,8 +154,9 @@ TEST_F(PageFaultsTest, AHungPageIsEndedAndReloadedAndTheWindowFollowsTheUser) {
 TEST_F(PageFaultsTest, APageThatHangsWhileLoadingIsEndedAndReported) {
   Start(PageWith("for (;;) {}"), std::chrono::milliseconds(1000));
   ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
-  EXPECT_EQ(messages[0], "The category page " + Path("left.htm") +
-                             " could not be loaded, so the categories cannot be shown.");
+  EXPECT_EQ(messages[0], "The category page \"" + Path("left.htm") +
+                             "\" could not be loaded, so the categories cannot be shown. "
+                             "Reinstall Quillmere, or put its page back beside it.");
   EXPECT_EQ(messages.size(), 1u);
 }
 
@@ -209,7 +210,10 @@ TEST_F(PageFaultsTest, ACellRenamedToAPathListsNothingAndIsReportedAsAMissingFol
   ASSERT_TRUE(WaitFor([&] { return Cells().startsWith("item1=../../../elsewhere,"); }));
   QTest::mouseClick(Window().ieCategory->focusProxy(), Qt::LeftButton, {}, CentreOfCell("item1"));
   ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
-  EXPECT_EQ(messages, std::vector<QString>{"Run-time error '76':\n\nPath not found"});
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].startsWith("Run-time error '76':\n\nPath not found\n\nThe folder \"" +
+                                     Path("Templates/Word/../../../elsewhere") + "\""))
+      << messages[0].toStdString();
   EXPECT_EQ(Listed(), QStringList{"企劃書"});
   EXPECT_TRUE(opened.empty());
 }
@@ -219,8 +223,9 @@ TEST_F(PageFaultsTest, APageThatIsAPipeIsReportedAsMissing) {
   ASSERT_EQ(::mkfifo(Path("left.htm").toLocal8Bit().constData(), 0600), 0);
   Start({});
   ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
-  EXPECT_EQ(messages[0], "The category page " + Path("left.htm") +
-                             " could not be loaded, so the categories cannot be shown.");
+  EXPECT_EQ(messages[0], "The category page \"" + Path("left.htm") +
+                             "\" could not be loaded, so the categories cannot be shown. "
+                             "Reinstall Quillmere, or put its page back beside it.");
   // The window answers: a press on a tab tries again, and is reported again.
   QTest::mouseClick(Window().picLogo, Qt::LeftButton, {}, StripPoint(4500, 1300));
   EXPECT_TRUE(WaitFor([&] { return messages.size() == 2; }));

@@ -223,7 +223,8 @@ struct BrokenPage {
   const char* name;
   QByteArray page;
   bool withPage;
-  const char* report;
+  const char* report;  // %1 is the page's path
+  bool categoriesShown;
 };
 
 class BrokenPageTest : public ProgramTest, public ::testing::WithParamInterface<BrokenPage> {};
@@ -231,13 +232,18 @@ class BrokenPageTest : public ProgramTest, public ::testing::WithParamInterface<
 TEST_P(BrokenPageTest, IsReloadedAFewTimesThenReportedOnce) {
   Start(GetParam().page, GetParam().withPage);
   ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
-  const QString page = Path("left.htm");
-  EXPECT_EQ(messages[0].toStdString(), ("The category page " + page + " " + GetParam().report +
-                                        ", so the categories cannot be shown.")
-                                           .toStdString());
+  EXPECT_EQ(messages[0], QString::fromUtf8(GetParam().report).arg(Path("left.htm")));
   Pump(1000);
   EXPECT_EQ(messages.size(), 1u) << "no endless reloading";
   EXPECT_FALSE(Window().Timer1.Enabled());
+  if (GetParam().categoriesShown) {
+    // Only the mark is missing: the display went on to the first category's templates.
+    EXPECT_EQ(Listed(), (QStringList{"企劃書", "客戶拜訪"}));
+  }
+  if (!GetParam().withPage) {
+    // Nothing of the browser's own (English) error page is left in the pane.
+    EXPECT_EQ(Eval("document.body ? document.body.innerText.trim() : ''").toString(), "");
+  }
   // A press on a tab tries again.
   PressStrip(4500, 1300);
   ASSERT_TRUE(WaitFor([&] { return messages.size() == 2; }, kWait));
@@ -245,12 +251,21 @@ TEST_P(BrokenPageTest, IsReloadedAFewTimesThenReportedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, BrokenPageTest,
-    ::testing::Values(BrokenPage{"NoText1",
-                                 "<html><body><table id='ItemClick'></table></body></html>", true,
-                                 "has no element with the id \"text1\""},
-                      BrokenPage{"NoItemClick", "<html><body><input id='text1'></body></html>",
-                                 true, "has no element with the id \"ItemClick\""},
-                      BrokenPage{"Missing", {}, false, "could not be loaded"}),
+    ::testing::Values(
+        BrokenPage{"NoText1", "<html><body><table id='ItemClick'></table></body></html>", true,
+                   "The category page \"%1\" has no element with the id \"text1\", which marks "
+                   "the category shown. The categories are shown without that mark.",
+                   true},
+        BrokenPage{"NoItemClick", "<html><body><input id='text1'></body></html>", true,
+                   "The category page \"%1\" has no element with the id \"ItemClick\", so the "
+                   "categories cannot be shown.",
+                   false},
+        BrokenPage{"Missing",
+                   {},
+                   false,
+                   "The category page \"%1\" could not be loaded, so the categories cannot be "
+                   "shown. Reinstall Quillmere, or put its page back beside it.",
+                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -42,8 +42,9 @@ QString Explanation(const RuntimeError& error) {
     case errors::kPathNotFound:
       return QCoreApplication::translate(
                  "RunTimeError",
-                 "The folder \"%1\" does not exist or cannot be read. Put the template "
-                 "collection there, or start Quillmere with the folder that holds it.")
+                 "The folder \"%1\" does not exist or cannot be read. Check that the template "
+                 "collection is there and complete, or start Quillmere with the folder of your "
+                 "collection.")
           .arg(detail);
     case errors::kFileNotFound:
       return QCoreApplication::translate("RunTimeError", "The file \"%1\" was not found.")
@@ -80,6 +81,33 @@ QString WordError(const RuntimeError& error) {
   const QString explanation = Explanation(error);
   if (!explanation.isEmpty()) text += "\n\n" + explanation;
   return text;
+}
+
+QString WordBrokenPage(const QString& page, const QString& missing, bool categoriesShown) {
+  if (missing == QLatin1String("document")) {
+    return QCoreApplication::translate(
+               "BrokenPage",
+               "The category page \"%1\" could not be loaded, so the categories cannot be shown. "
+               "Reinstall Quillmere, or put its page back beside it.")
+        .arg(page);
+  }
+  if (missing == QLatin1String("body")) {
+    return QCoreApplication::translate(
+               "BrokenPage",
+               "The category page \"%1\" has no body, so the categories cannot be shown.")
+        .arg(page);
+  }
+  if (categoriesShown) {
+    return QCoreApplication::translate(
+               "BrokenPage",
+               "The category page \"%1\" has no element with the id \"%2\", which marks the "
+               "category shown. The categories are shown without that mark.")
+        .arg(page, missing);
+  }
+  return QCoreApplication::translate("BrokenPage",
+                                     "The category page \"%1\" has no element with the id \"%2\", "
+                                     "so the categories cannot be shown.")
+      .arg(page, missing);
 }
 
 }  // namespace quillmere::qt

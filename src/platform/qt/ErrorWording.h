@@ -10,4 +10,8 @@ namespace quillmere::qt {
 
 QString WordError(const RuntimeError& error);
 
+// What the category page lacks ("document" when it could not be loaded, "body", or an
+// element's id), and whether the categories are shown all the same.
+QString WordBrokenPage(const QString& page, const QString& missing, bool categoriesShown);
+
 }  // namespace quillmere::qt

@@ -40,6 +40,12 @@ void QtSession::ShowMessage(const std::string& text) { Show(QString::fromStdStri
 
 void QtSession::ReportError(const RuntimeError& error) { Show(WordError(error)); }
 
+void QtSession::ReportBrokenPage(const std::string& page, const std::string& missing,
+                                 bool categoriesShown) {
+  Show(WordBrokenPage(QFile::decodeName(QByteArray::fromStdString(page)),
+                      QString::fromStdString(missing), categoriesShown));
+}
+
 void QtSession::Show(const QString& message) {
   if (sink_) {
     sink_(message);

@@ -29,6 +29,8 @@ class QtSession : public platform::Session {
   void DoEvents() override;
   void ShowMessage(const std::string& text) override;
   void ReportError(const RuntimeError& error) override;
+  void ReportBrokenPage(const std::string& page, const std::string& missing,
+                        bool categoriesShown) override;
   void EndProgram() override;
 
   bool Ended() const { return ended_; }

@@ -28,6 +28,9 @@ LockedPage::LockedPage(QWebEngineProfile* profile, QObject* parent)
   s->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
   s->setAttribute(QWebEngineSettings::WebGLEnabled, false);
   s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+  // A page that cannot be loaded leaves the pane empty, not the browser's own error page: the
+  // program tells the user itself, in their language.
+  s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
 }
 
 void LockedPage::Allow(const QUrl& url) {
