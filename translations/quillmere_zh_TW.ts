@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>BrokenPage</name>
+    <message>
+        <source>The category page &quot;%1&quot; could not be loaded, so the categories cannot be shown. Reinstall Quillmere, or put its page back beside it.</source>
+        <translation>無法載入類別頁面「%1」，因此無法顯示類別。請重新安裝 Quillmere，或將它的頁面放回程式旁。</translation>
+    </message>
+    <message>
+        <source>The category page &quot;%1&quot; has no body, so the categories cannot be shown.</source>
+        <translation>類別頁面「%1」沒有內容 (body)，因此無法顯示類別。</translation>
+    </message>
+    <message>
+        <source>The category page &quot;%1&quot; has no element with the id &quot;%2&quot;, which marks the category shown. The categories are shown without that mark.</source>
+        <translation>類別頁面「%1」沒有 id 為「%2」的元素，它用來標示目前顯示的類別。類別會顯示，但不會標示目前的類別。</translation>
+    </message>
+    <message>
+        <source>The category page &quot;%1&quot; has no element with the id &quot;%2&quot;, so the categories cannot be shown.</source>
+        <translation>類別頁面「%1」沒有 id 為「%2」的元素，因此無法顯示類別。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The template folder &quot;%1&quot; does not exist.</source>
@@ -168,10 +187,6 @@ Start Quillmere as an ordinary user. If you must run it as root, and you trust t
         <translation>集合中的索引鍵不是唯一的</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; does not exist or cannot be read. Put the template collection there, or start Quillmere with the folder that holds it.</source>
-        <translation>資料夾「%1」不存在或無法讀取。請將範本集放在這個資料夾，或以存放範本集的資料夾啟動 Quillmere。</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; was not found.</source>
         <translation>找不到檔案「%1」。</translation>
     </message>
@@ -202,6 +217,10 @@ Start Quillmere as an ordinary user. If you must run it as root, and you trust t
     <message>
         <source>Run-time error &apos;%1&apos;:</source>
         <translation>執行階段錯誤 &apos;%1&apos;:</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist or cannot be read. Check that the template collection is there and complete, or start Quillmere with the folder of your collection.</source>
+        <translation>資料夾「%1」不存在或無法讀取。請確認範本集放在該處且完整，或以您的範本集資料夾啟動 Quillmere。</translation>
     </message>
 </context>
 </TS>
