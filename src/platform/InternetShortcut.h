@@ -9,7 +9,7 @@
 namespace quillmere::platform {
 
 // Real shortcuts are a few hundred bytes; no more than this is ever read of one.
-inline constexpr std::size_t kShortcutReadLimit = 64 * 1024;
+inline constexpr std::size_t kShortcutReadLimit = std::size_t{64} * 1024;
 
 enum class ShortcutFault {
   kNone,

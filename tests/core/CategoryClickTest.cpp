@@ -22,17 +22,11 @@ class CategoryClickTest : public ::testing::Test {
     program.form.ieCategory_DownloadComplete();
     program.form.Timer1_Timer();
   }
-  std::vector<std::string> Listed() const {
-    std::vector<std::string> keys;
-    for (const auto& item : program.lvwTemplate.items) keys.push_back(item.key);
-    return keys;
-  }
-
   fakes::FakeProgram program;
 };
 
 TEST_F(CategoryClickTest, ANameThatIsNoSingleFolderNameIsReportedAsAMissingFolder) {
-  ASSERT_EQ(Listed(), std::vector<std::string>{"Plan.dot"});
+  ASSERT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
   const std::string names[] = {"../../elsewhere",
                                "..",
                                ".",
@@ -48,7 +42,7 @@ TEST_F(CategoryClickTest, ANameThatIsNoSingleFolderNameIsReportedAsAMissingFolde
     } catch (const RuntimeError& error) {
       EXPECT_EQ(error.Number(), errors::kPathNotFound);
     }
-    EXPECT_EQ(Listed(), std::vector<std::string>{"Plan.dot"});
+    EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
   }
   // Only the category folders were ever read.
   for (const std::string& folder : program.files.opened) {
@@ -58,7 +52,7 @@ TEST_F(CategoryClickTest, ANameThatIsNoSingleFolderNameIsReportedAsAMissingFolde
   // Names with dots that are still one folder name are categories.
   program.files.folders["/opt/kit/Templates/Word/...好"] = {"Dots.dot"};
   program.form.tblCategory_onclick({"item2", "...好"});
-  EXPECT_EQ(Listed(), std::vector<std::string>{"Dots.dot"});
+  EXPECT_EQ(program.Listed(), std::vector<std::string>{"Dots.dot"});
 }
 
 TEST_F(CategoryClickTest, ADisplayWritesToThePageInOneBatch) {

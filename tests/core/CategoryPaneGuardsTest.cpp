@@ -18,19 +18,7 @@ class CategoryPaneGuardsTest : public ::testing::Test {
     program.files.folders["/opt/kit/Templates/Word/行銷業務"] = {"Plan.dot"};
     program.files.folders["/opt/kit/Templates/Word/傳真與備忘錄"] = {"Fax.dot", "Memo.dot"};
     program.files.folders["/opt/kit/Templates/Excel/行銷業務"] = {"Budget.xlt"};
-    LoadPage(std::make_unique<FakeDocument>());
-  }
-
-  void LoadPage(std::unique_ptr<FakeDocument> document) {
-    program.ieCategory.document = std::move(document);
-    program.form.ieCategory_DownloadComplete();
-    if (program.Timer1.Enabled()) program.form.Timer1_Timer();
-  }
-
-  std::vector<std::string> Listed() const {
-    std::vector<std::string> keys;
-    for (const auto& item : program.lvwTemplate.items) keys.push_back(item.key);
-    return keys;
+    program.LoadPage(std::make_unique<FakeDocument>());
   }
 
   // Takes one picture out of the tab pictures, so that drawing that tab fails.
@@ -46,7 +34,7 @@ class CategoryPaneGuardsTest : public ::testing::Test {
 };
 
 TEST_F(CategoryPaneGuardsTest, AMissingObjectAfterAnotherFailureReachesTheCallerUnrecovered) {
-  ASSERT_EQ(Listed(), std::vector<std::string>{"Plan.dot"});
+  ASSERT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
   // The strip's redraw fails first (error 35601), which ends the trapping; then the page has
   // lost its body. That second failure is no page to reload: it goes to the caller as it is.
   RemoveTabPicture("Excel");
@@ -61,7 +49,7 @@ TEST_F(CategoryPaneGuardsTest, AMissingObjectAfterAnotherFailureReachesTheCaller
   EXPECT_EQ(program.ieCategory.navigations.size(), 1u);
   EXPECT_EQ(program.Timer1.Tag(), "RunOnce");
   EXPECT_TRUE(program.session.messages.empty());
-  EXPECT_EQ(Listed(), std::vector<std::string>{"Plan.dot"});
+  EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
 }
 
 TEST_F(CategoryPaneGuardsTest, OnlyCellIdsThatStartWithItemChooseACategory) {
@@ -69,10 +57,10 @@ TEST_F(CategoryPaneGuardsTest, OnlyCellIdsThatStartWithItemChooseACategory) {
   for (const char* id : notCells) {
     SCOPED_TRACE(id);
     EXPECT_FALSE(program.form.tblCategory_onclick({id, "傳真與備忘錄"}));
-    EXPECT_EQ(Listed(), std::vector<std::string>{"Plan.dot"});
+    EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
   }
   EXPECT_FALSE(program.form.tblCategory_onclick({"item5", "傳真與備忘錄"}));
-  EXPECT_EQ(Listed(), (std::vector<std::string>{"Fax.dot", "Memo.dot"}));
+  EXPECT_EQ(program.Listed(), (std::vector<std::string>{"Fax.dot", "Memo.dot"}));
 }
 
 TEST_F(CategoryPaneGuardsTest, ClicksCountOnlyWhileTheProgramHoldsTheTable) {
@@ -80,15 +68,15 @@ TEST_F(CategoryPaneGuardsTest, ClicksCountOnlyWhileTheProgramHoldsTheTable) {
   // and a click that still arrives from a cell is not the program's.
   auto tableless = std::make_unique<FakeDocument>();
   tableless->elements.erase("ItemClick");
-  LoadPage(std::move(tableless));
+  program.LoadPage(std::move(tableless));
   EXPECT_FALSE(program.form.tblCategory_onclick({"item5", "傳真與備忘錄"}));
-  EXPECT_EQ(Listed(), std::vector<std::string>{"Plan.dot"});
+  EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
 
   // A later display puts a table back in, and clicks count again.
   program.ieCategory.document->elements["ItemClick"] = "TABLE";
   program.form.picLogo_MouseDown(1, 0, 2000, 1300);
   EXPECT_FALSE(program.form.tblCategory_onclick({"item5", "傳真與備忘錄"}));
-  EXPECT_EQ(Listed(), (std::vector<std::string>{"Fax.dot", "Memo.dot"}));
+  EXPECT_EQ(program.Listed(), (std::vector<std::string>{"Fax.dot", "Memo.dot"}));
 }
 
 }  // namespace

@@ -20,24 +20,12 @@ class CategoryPaneTest : public ::testing::Test {
   }
 
   // The page finishes loading with this document and the timer ticks.
-  void LoadPage(std::unique_ptr<FakeDocument> document) {
-    program.ieCategory.document = std::move(document);
-    program.form.ieCategory_DownloadComplete();
-    if (program.Timer1.Enabled()) program.form.Timer1_Timer();
-  }
-
   FakeDocument& Page() { return *program.ieCategory.document; }
-  std::vector<std::string> Listed() const {
-    std::vector<std::string> keys;
-    for (const auto& item : program.lvwTemplate.items) keys.push_back(item.key);
-    return keys;
-  }
-
   FakeProgram program;
 };
 
 TEST_F(CategoryPaneTest, TheFirstDisplayShowsWordOnceThePageHasLoaded) {
-  LoadPage(std::make_unique<FakeDocument>());
+  program.LoadPage(std::make_unique<FakeDocument>());
   EXPECT_FALSE(program.Timer1.Enabled());
   EXPECT_EQ(program.Timer1.Tag(), "RunOnce");
   ASSERT_EQ(Page().outerHtmlWrites.size(), 1u);
@@ -53,7 +41,7 @@ TEST_F(CategoryPaneTest, TheFirstDisplayShowsWordOnceThePageHasLoaded) {
   }
   EXPECT_EQ(program.picMain.backColor, word);
   EXPECT_EQ(program.state().FirstCategory, "行銷業務");
-  EXPECT_EQ(Listed(), std::vector<std::string>{"Plan.dot"});
+  EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
 
   // A later notification while the flag is set refreshes the page but shows nothing again.
   program.form.ieCategory_DownloadComplete();
@@ -62,33 +50,33 @@ TEST_F(CategoryPaneTest, TheFirstDisplayShowsWordOnceThePageHasLoaded) {
 }
 
 TEST_F(CategoryPaneTest, AClickOnACellListsThatCategory) {
-  LoadPage(std::make_unique<FakeDocument>());
+  program.LoadPage(std::make_unique<FakeDocument>());
   EXPECT_FALSE(program.form.tblCategory_onclick({"item5", "傳真與備忘錄"}));
-  EXPECT_EQ(Listed(), (std::vector<std::string>{"Fax.dot", "Memo.dot"}));
+  EXPECT_EQ(program.Listed(), (std::vector<std::string>{"Fax.dot", "Memo.dot"}));
 
   for (const char* id : {"ItemClick", "", "ite", "Item2", "text1"}) {
     SCOPED_TRACE(id);
     EXPECT_FALSE(program.form.tblCategory_onclick({id, "行銷業務"}));
-    EXPECT_EQ(Listed(), (std::vector<std::string>{"Fax.dot", "Memo.dot"}));
+    EXPECT_EQ(program.Listed(), (std::vector<std::string>{"Fax.dot", "Memo.dot"}));
   }
 }
 
 TEST_F(CategoryPaneTest, ANestedDisplayDuringTheEventPassWins) {
-  LoadPage(std::make_unique<FakeDocument>());
+  program.LoadPage(std::make_unique<FakeDocument>());
   program.Form.Resize(10800, 7000);
   // While the Excel display lets events run, the user presses the Word tab.
   program.session.onDoEvents = [this] { program.form.picLogo_MouseDown(1, 0, 2000, 1300); };
   program.form.picLogo_MouseDown(1, 0, 4000, 1300);
   EXPECT_EQ(program.state().ActiveTab, 0);
   EXPECT_EQ(Page().bodyStyle["backgroundColor"], "9AB4E7");
-  EXPECT_EQ(Listed(), std::vector<std::string>{"Plan.dot"});
+  EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
 }
 
 TEST_F(CategoryPaneTest, APageThatIsNotReadyIsReloaded) {
   program.form.Timer1_Timer();  // shown before any page was taken
   EXPECT_EQ(program.Timer1.Tag(), "");
   EXPECT_EQ(program.ieCategory.navigations, (std::vector<std::string>{kPage, kPage}));
-  LoadPage(std::make_unique<FakeDocument>());
+  program.LoadPage(std::make_unique<FakeDocument>());
   EXPECT_EQ(Page().outerHtmlWrites.size(), 1u);
   EXPECT_TRUE(program.session.messages.empty());
 }
@@ -136,7 +124,7 @@ TEST_F(CategoryPaneTest, ABrokenPageIsReloadedThreeTimesThenReportedOnce) {
 }
 
 TEST_F(CategoryPaneTest, OtherFailuresDoNotStopTheDisplay) {
-  LoadPage(std::make_unique<FakeDocument>());
+  program.LoadPage(std::make_unique<FakeDocument>());
   // Excel's tab picture is missing: the strip's redraw fails, the rest of the display goes on.
   platform::ImageList pictures = program.imlTopButton;
   program.imlTopButton.Clear();
@@ -145,7 +133,7 @@ TEST_F(CategoryPaneTest, OtherFailuresDoNotStopTheDisplay) {
   }
   program.form.picLogo_MouseDown(1, 0, 4000, 1300);
   EXPECT_EQ(Page().bodyStyle["backgroundColor"], "99CC99");
-  EXPECT_EQ(Listed(), std::vector<std::string>{"Budget.xlt"});
+  EXPECT_EQ(program.Listed(), std::vector<std::string>{"Budget.xlt"});
 }
 
 }  // namespace

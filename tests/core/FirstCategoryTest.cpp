@@ -16,16 +16,6 @@ class FirstCategoryTest : public ::testing::Test {
     program.form.Form_Load();
     program.Form.Resize(10800, 7000);
   }
-  void LoadPage() {
-    program.ieCategory.document = std::make_unique<FakeDocument>();
-    program.form.ieCategory_DownloadComplete();
-    if (program.Timer1.Enabled()) program.form.Timer1_Timer();
-  }
-  std::vector<std::string> Listed() const {
-    std::vector<std::string> keys;
-    for (const auto& item : program.lvwTemplate.items) keys.push_back(item.key);
-    return keys;
-  }
   std::vector<std::string> ReportedPaths() const {
     std::vector<std::string> paths;
     for (const RuntimeError& error : program.session.errors) {
@@ -41,9 +31,9 @@ class FirstCategoryTest : public ::testing::Test {
 };
 
 TEST_F(FirstCategoryTest, AMissingCollectionIsNamedOncePerDisplayAndTriedAgainOnTheNextPress) {
-  LoadPage();
+  program.LoadPage();
   EXPECT_EQ(ReportedPaths(), std::vector<std::string>{"/opt/kit/Templates"});
-  EXPECT_TRUE(Listed().empty());
+  EXPECT_TRUE(program.Listed().empty());
   EXPECT_EQ(program.lvwTemplate.Icons(), nullptr) << "an empty list, not an empty category";
 
   PressExcel();
@@ -52,7 +42,7 @@ TEST_F(FirstCategoryTest, AMissingCollectionIsNamedOncePerDisplayAndTriedAgainOn
   // The collection arrives; the next press lists it.
   program.files.folders["/opt/kit/Templates/Word/行銷業務"] = {"Plan.dot"};
   PressWord();
-  EXPECT_EQ(Listed(), std::vector<std::string>{"Plan.dot"});
+  EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
   EXPECT_EQ(program.session.errors.size(), 2u);
 }
 
@@ -60,18 +50,18 @@ TEST_F(FirstCategoryTest, AMissingFirstCategoryEmptiesTheListAndNamesItsFolder) 
   program.files.folders["/opt/kit/Templates/Word/行銷業務"] = {"Plan.dot"};
   program.files.folders["/opt/kit/Templates/Word/傳真與備忘錄"] = {"Fax.dot"};
   program.files.folders["/opt/kit/Templates/Excel/行政管理"] = {"Budget.xlt"};
-  LoadPage();
-  ASSERT_EQ(Listed(), std::vector<std::string>{"Plan.dot"});
+  program.LoadPage();
+  ASSERT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
 
   // Excel's first category has no folder: Word's templates must not stay under Excel's tab.
   PressExcel();
-  EXPECT_TRUE(Listed().empty());
+  EXPECT_TRUE(program.Listed().empty());
   EXPECT_EQ(ReportedPaths(), std::vector<std::string>{"/opt/kit/Templates/Excel/行銷業務"});
 
   // A click on a missing category reports it and leaves the list as it is.
   PressWord();
   program.form.tblCategory_onclick({"item5", "傳真與備忘錄"});
-  ASSERT_EQ(Listed(), std::vector<std::string>{"Fax.dot"});
+  ASSERT_EQ(program.Listed(), std::vector<std::string>{"Fax.dot"});
   try {
     program.form.tblCategory_onclick({"item7", "電子報"});
     FAIL() << "a missing category folder went unreported";
@@ -79,7 +69,7 @@ TEST_F(FirstCategoryTest, AMissingFirstCategoryEmptiesTheListAndNamesItsFolder) 
     EXPECT_EQ(error.Number(), errors::kPathNotFound);
     EXPECT_EQ(error.Detail(), "/opt/kit/Templates/Word/電子報");
   }
-  EXPECT_EQ(Listed(), std::vector<std::string>{"Fax.dot"});
+  EXPECT_EQ(program.Listed(), std::vector<std::string>{"Fax.dot"});
 }
 
 TEST_F(FirstCategoryTest, APageWithoutTheSelectionMarkIsShownWithoutItOnceReloadsHaveNotHelped) {
@@ -97,9 +87,9 @@ TEST_F(FirstCategoryTest, APageWithoutTheSelectionMarkIsShownWithoutItOnceReload
             "The category page /opt/kit/left.htm has no element with the id \"text1\", so the "
             "categories are shown without it.");
   // The table is in place and answers clicks; the list shows the first category.
-  EXPECT_EQ(Listed(), std::vector<std::string>{"Plan.dot"});
+  EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
   program.form.tblCategory_onclick({"item5", "傳真與備忘錄"});
-  EXPECT_EQ(Listed(), std::vector<std::string>{"Fax.dot"});
+  EXPECT_EQ(program.Listed(), std::vector<std::string>{"Fax.dot"});
 }
 
 }  // namespace

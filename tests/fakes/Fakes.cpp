@@ -176,4 +176,16 @@ void FakeSession::ReportBrokenPage(const std::string& page, const std::string& m
                                : ", so the categories cannot be shown."));
 }
 
+void FakeProgram::LoadPage(std::unique_ptr<FakeDocument> document) {
+  ieCategory.document = std::move(document);
+  form.ieCategory_DownloadComplete();
+  if (Timer1.Enabled()) form.Timer1_Timer();
+}
+
+std::vector<std::string> FakeProgram::Listed() const {
+  std::vector<std::string> keys;
+  for (const auto& item : lvwTemplate.items) keys.push_back(item.key);
+  return keys;
+}
+
 }  // namespace quillmere::fakes

@@ -263,6 +263,10 @@ struct FakeProgram {
   frmMain form;
 
   ProgramState& state() { return form.State(); }
+  // The page finishes loading with this document, and the first display's timer ticks.
+  void LoadPage(std::unique_ptr<FakeDocument> document = std::make_unique<FakeDocument>());
+  // The keys of the list's items, in order.
+  std::vector<std::string> Listed() const;
   // Sends the resize notifications of the fake window and boxes to another program, one that
   // uses some real controls beside these fakes.
   void WireTo(frmMain& other);

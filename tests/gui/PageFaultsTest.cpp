@@ -12,27 +12,14 @@
 #include <QTimer>
 #include <QWebEnginePage>
 
+#include "gui/EventLoop.h"
 #include "platform/qt/QtProgram.h"
 
 namespace quillmere::qt {
 namespace {
 
-constexpr int kWait = 20000;
-
-// Runs the window's event loop, as the program runs it, until the condition holds.
-template <typename Condition>
-bool WaitFor(Condition condition, int ms = kWait) {
-  if (condition()) return true;
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (condition()) loop.quit();
-  });
-  poll.start(10);
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-  return condition();
-}
+using eventloop::kWait;
+using eventloop::WaitFor;
 
 // The category page with a script of the test's added at its end.
 QByteArray PageWith(const QByteArray& script) {

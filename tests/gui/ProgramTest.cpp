@@ -10,34 +10,15 @@
 #include <QTimer>
 #include <QWebEnginePage>
 
+#include "gui/EventLoop.h"
 #include "platform/qt/QtProgram.h"
 
 namespace quillmere::qt {
 namespace {
 
-constexpr int kWait = 15000;
-
-// Runs the window's event loop, as the program runs it, until the condition holds. (Polling
-// with processEvents, as QTest::qWaitFor does, can leave the program's 2 ms timer waiting for
-// seconds while the engine keeps the loop busy.)
-template <typename Condition>
-bool WaitFor(Condition condition, int ms = kWait) {
-  if (condition()) return true;
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (condition()) loop.quit();
-  });
-  poll.start(10);
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-  return condition();
-}
-
-// Runs the window's event loop for a while.
-void Pump(int ms) {
-  WaitFor([] { return false; }, ms);
-}
+using eventloop::kWait;
+using eventloop::Pump;
+using eventloop::WaitFor;
 
 class ProgramTest : public ::testing::Test {
  protected:

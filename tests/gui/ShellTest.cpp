@@ -74,7 +74,8 @@ TEST_F(ShellTest, AHostileShortcutOpensNothingAndIsReportedByName) {
       {"program.url", "[InternetShortcut]\r\nURL=/usr/bin/xterm\r\n", "not a web address"},
       {"nokey.url", "[InternetShortcut]\r\nIconIndex=0\r\n", "holds no web address"},
       {"huge.url",
-       "[InternetShortcut]\r\nURL=https://a.example/\r\n" + QByteArray(10 * 1024 * 1024, ';'),
+       "[InternetShortcut]\r\nURL=https://a.example/\r\n" +
+           QByteArray(qsizetype{10} * 1024 * 1024, ';'),
        "far larger"},
   };
   for (const auto& shortcut : shortcuts) {

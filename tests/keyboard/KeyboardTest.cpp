@@ -15,32 +15,16 @@
 #include <initializer_list>
 
 #include "XKeys.h"
+#include "gui/EventLoop.h"
 #include "platform/qt/QtProgram.h"
 
 namespace quillmere::qt {
 namespace {
 
-constexpr int kWait = 20000;
+using eventloop::Pump;
+using eventloop::WaitFor;
+
 const QString kFolder = QStringLiteral(QUILLMERE_PROGRAM_FOLDER);
-
-// Runs the window's event loop, as the program runs it, until the condition holds.
-template <typename Condition>
-bool WaitFor(Condition condition, int ms = kWait) {
-  if (condition()) return true;
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (condition()) loop.quit();
-  });
-  poll.start(10);
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-  return condition();
-}
-
-void Pump(int ms) {
-  WaitFor([] { return false; }, ms);
-}
 
 void Key(unsigned long key, std::initializer_list<unsigned long> held = {}) {
   ASSERT_TRUE(PressKey(key, held)) << "not on an X display";
@@ -338,7 +322,7 @@ void Dump(QAccessibleInterface* node, int depth, QStringList& lines) {
   if (state.invisible) flags << "invisible";
   if (auto* actions = node->actionInterface()) flags << actions->actionNames();
   const QString name = node->text(QAccessible::Name);
-  lines << QString(depth * 2, ' ') + Role(node->role()) +
+  lines << QString(qsizetype{depth} * 2, ' ') + Role(node->role()) +
                (name.isEmpty() ? QString() : " \"" + name + "\"") +
                (flags.isEmpty() ? QString() : " [" + flags.join(", ") + "]");
   for (int i = 0; i < node->childCount(); ++i) Dump(node->child(i), depth + 1, lines);

@@ -83,10 +83,11 @@ int StartDetached(const QByteArray& opener, const QByteArray& target) {
 DesktopOpener::DesktopOpener(Programs programs, QObject* parent)
     : QObject(parent), programs_(std::move(programs)) {}
 
-void DesktopOpener::Open(const QByteArray& target, const QString& mimeType, Failed onFailed) {
+void DesktopOpener::Open(const QByteArray& target, const QString& mimeType,
+                         const Failed& onFailed) {
   const QString query = programs_.query.isEmpty() ? QString() : Executable(programs_.query);
   if (query.isEmpty() || mimeType.isEmpty()) {
-    Launch(target, std::move(onFailed));
+    Launch(target, onFailed);
     return;
   }
   // Where no application is associated with the kind, xdg-open would hand the file to a web
@@ -111,7 +112,7 @@ void DesktopOpener::Open(const QByteArray& target, const QString& mimeType, Fail
   asking->start(query, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
 }
 
-void DesktopOpener::Launch(const QByteArray& target, Failed onFailed) {
+void DesktopOpener::Launch(const QByteArray& target, const Failed& onFailed) {
   const QString opener = Executable(programs_.open);
   const int pipe = opener.isEmpty() ? -1 : StartDetached(QFile::encodeName(opener), target);
   if (pipe < 0) {

@@ -30,10 +30,10 @@ class DesktopOpener : public QObject {
 
   // Asks the desktop to open target (a path's bytes or an address) whose kind is mimeType. On
   // failure, onFailed runs later on the event loop; on success nothing is heard.
-  void Open(const QByteArray& target, const QString& mimeType, Failed onFailed);
+  void Open(const QByteArray& target, const QString& mimeType, const Failed& onFailed);
 
  private:
-  void Launch(const QByteArray& target, Failed onFailed);
+  void Launch(const QByteArray& target, const Failed& onFailed);
 
   Programs programs_;
 };

@@ -44,7 +44,7 @@ class QtProgram::InputHold : public QObject {
   Dispatcher& dispatcher_;
 };
 
-QtProgram::QtProgram(Options options, QString collection)
+QtProgram::QtProgram(const Options& options, QString collection)
     : shell_(options.opener ? QtShell(options.opener) : QtShell()),
       session_(&window_, options.messages, options.programFolder, std::move(collection)),
       form_(window_.ProgramControls(), Services{files_, pictures_, shell_, session_}),

@@ -24,7 +24,7 @@ class QtProgram {
 
   QtProgram() : QtProgram(Options{}) {}
   // A chosen collection replaces the Templates in the program's folder.
-  explicit QtProgram(Options options, QString collection = {});
+  explicit QtProgram(const Options& options, QString collection = {});
   // The window outlives the program it calls into: its events are cut off first.
   ~QtProgram();
 
