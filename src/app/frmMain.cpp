@@ -2,13 +2,11 @@
 // display.
 #include "app/frmMain.h"
 
-
 #include "runtime/Path.h"
 
 namespace quillmere {
 
-frmMain::frmMain(Controls controls, Services services)
-    : c_(controls), s_(services) {}
+frmMain::frmMain(Controls controls, Services services) : c_(controls), s_(services) {}
 
 void frmMain::Form_Load() {
   state_.AppTabCount = 5;
