@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/qt/QtProgram.h"
+#include "platform/qt/QtQuiet.h"
 
 namespace {
 
@@ -153,6 +154,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "--bare" && i + 1 < argc) {
+      // The same work as the program's: it keeps Qt's and Mesa's shader caches off, since it
+      // writes nothing, so the floor's view compiles its shaders afresh at every launch too.
+      quillmere::qt::KeepCachesAndBusesOff();
       QApplication application(argc, argv);
       return Bare(QString::fromLocal8Bit(argv[i + 1]));
     }
