@@ -100,5 +100,20 @@ TEST(TabStripPixels, KeepsWhatIsDrawnWhenShownAgainAndWhenItGrows) {
   EXPECT_EQ(box.grab().toImage().pixelColor(20, 20), QColor(0, 255, 0));
 }
 
+TEST(TabStripPixels, APictureTheQtPlatformDidNotMakeIsAnInvalidPicture) {
+  QtPictureBox box(nullptr, 0x00D8D8D8, kWindowText);
+  box.Move(0, 0, 1500, 1500);
+  const fakes::FakePicture stranger("stranger", 16, 16);
+  try {
+    box.DrawPicture(stranger, 0, 0);
+    FAIL() << "a picture of another platform was drawn";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.Number(), errors::kInvalidPicture);
+  }
+  // The program's own pictures still draw.
+  box.DrawPicture(*TopButtonPictures().Item("Word"), 0, 0);
+  EXPECT_NE(box.Surface().pixelColor(8, 8), kGrey);
+}
+
 }  // namespace
 }  // namespace quillmere::qt

@@ -7,6 +7,7 @@
 #include "platform/qt/QtColours.h"
 #include "platform/qt/QtEvents.h"
 #include "platform/qt/QtPicture.h"
+#include "runtime/RuntimeError.h"
 
 namespace quillmere::qt {
 
@@ -77,10 +78,13 @@ void QtPictureBox::SetFont(const std::string& name, float points, bool bold) {
 }
 
 void QtPictureBox::DrawPicture(const platform::Picture& picture, float x, float y) {
+  // Only a picture this platform made can be drawn here; any other is an invalid picture, as a
+  // file that is no bitmap is.
+  const auto* drawable = dynamic_cast<const QtPicture*>(&picture);
+  if (drawable == nullptr) throw errors::InvalidPicture("picture");
   EnsureSurface();
   QPainter painter(&surface_);
-  painter.drawPixmap(QPointF(x / kTwipsPerPixel, y / kTwipsPerPixel),
-                     static_cast<const QtPicture&>(picture).Pixmap());
+  painter.drawPixmap(QPointF(x / kTwipsPerPixel, y / kTwipsPerPixel), drawable->Pixmap());
   update();
 }
 
