@@ -13,7 +13,9 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <fstream>
+#include <utility>
 
 #include "fakes/Fakes.h"
 #include "platform/qt/Pictures.h"
@@ -405,6 +407,14 @@ TEST(PreviewDecoder, AcceptsWhatIsABitmapAndNothingElse) {
   QImage huge(8192, 8192, QImage::Format_Mono);
   huge.fill(0);
   EXPECT_TRUE(DecodePreview(BitmapBytes(huge)).isNull());
+  // Sides that only a hostile header claims are refused before any size is worked out from
+  // them (the fuzzer's find: their product overflowed).
+  QByteArray claims = whole;
+  for (const auto& [width, height] : {std::pair{0x7FFFFFFF, -0x7FFFFFFF}, {0x40000, 0x40000}}) {
+    qToLittleEndian<qint32>(width, claims.data() + 18);
+    qToLittleEndian<qint32>(height, claims.data() + 22);
+    EXPECT_FALSE(ReadBitmapHeader(claims)) << width << " x " << height;
+  }
 }
 
 TEST(PreviewDecoder, RunLengthBitmapsHaveEveryPixelDefined) {

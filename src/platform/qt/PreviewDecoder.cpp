@@ -127,6 +127,9 @@ std::optional<BitmapHeader> ReadBitmapHeader(QByteArrayView bytes) {
   // A negative height is a bitmap stored top-down.
   if (header.width <= 0 || height == 0) return {};
   header.height = static_cast<int>(std::abs(height));
+  // Sides whose decoded image would pass the memory bound are refused before any size is
+  // multiplied out, so that none of the products below can overflow.
+  if (std::int64_t{header.width} > kPreviewMemoryLimit / 4 / header.height) return {};
 
   // The colour masks follow an information header of bit fields, or lie inside a later one.
   std::int64_t headerEnd = kFileHeaderBytes + infoSize;
