@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWebEnginePage>
 
+#include "gui/Captions.h"
 #include "gui/EventLoop.h"
 #include "platform/qt/QtProgram.h"
 
@@ -56,13 +57,7 @@ class ProgramTest : public ::testing::Test {
   }
 
   MainWindow& Window() { return program->Window(); }
-  QStringList Listed() {
-    QStringList captions;
-    for (int i = 0; i < Window().lvwTemplate->count(); ++i) {
-      captions << Window().lvwTemplate->item(i)->text();
-    }
-    return captions;
-  }
+  QStringList Listed() { return Captions(*Window().lvwTemplate); }
   bool ShowsTemplates(const QStringList& captions) {
     return WaitFor([&] { return Listed() == captions; });
   }

@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 #include "XKeys.h"
+#include "gui/Captions.h"
 #include "gui/EventLoop.h"
 #include "platform/qt/QtProgram.h"
 
@@ -51,13 +52,7 @@ class KeyboardTest : public ::testing::Test {
 
   MainWindow& Window() { return program->Window(); }
   int ActiveTab() { return program->Form().State().ActiveTab.Value(); }
-  QStringList Listed() {
-    QStringList captions;
-    for (int i = 0; i < Window().lvwTemplate->count(); ++i) {
-      captions << Window().lvwTemplate->item(i)->text();
-    }
-    return captions;
-  }
+  QStringList Listed() { return Captions(*Window().lvwTemplate); }
   bool ShowsTemplates(const QStringList& captions) {
     return WaitFor([&] { return Listed() == captions; });
   }

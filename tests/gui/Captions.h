@@ -1,0 +1,17 @@
+// What the template list shows, as the tests of the assembled program read it: its captions in
+// order.
+#pragma once
+
+#include <QStringList>
+
+#include "platform/qt/QtListView.h"
+
+namespace quillmere::qt {
+
+inline QStringList Captions(const QtListView& list) {
+  QStringList captions;
+  for (int i = 0; i < list.count(); ++i) captions << list.item(i)->text();
+  return captions;
+}
+
+}  // namespace quillmere::qt
