@@ -115,7 +115,7 @@ TEST_F(KeyboardTest, WithoutAMouseSwitchesToExcelChoosesItsSecondCategoryAndOpen
   Key(XK_space);
   Key(XK_Return);
   ASSERT_TRUE(WaitFor([&] { return !opened.empty(); }));
-  Pump(200);
+  Pump(200);  // a second opening must not follow: an absence, watched for a while
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].toLocalFile(), kFolder + "/Templates/Excel/行政管理/出差旅費報支單.xlt");
   Screenshot("keyboard-3-template-opened.png");
@@ -197,11 +197,9 @@ TEST_F(KeyboardTest, ShortcutsSwitchFromAnywhereAndWrap) {
   const QRect wordTab = Window().picLogo->PixelRect(0);
   const QImage marked = Window().picLogo->grab(wordTab).toImage();
   Window().lvwTemplate->setFocus();
-  Pump(100);
-  EXPECT_NE(Window().picLogo->grab(wordTab).toImage(), marked);
+  EXPECT_TRUE(WaitFor([&] { return Window().picLogo->grab(wordTab).toImage() != marked; }));
   Window().picLogo->setFocus();
-  Pump(100);
-  EXPECT_EQ(Window().picLogo->grab(wordTab).toImage(), marked);
+  EXPECT_TRUE(WaitFor([&] { return Window().picLogo->grab(wordTab).toImage() == marked; }));
   Key(XK_Left);  // from the first tab round to the last
   ASSERT_TRUE(WaitFor([&] { return ActiveTab() == 4; }));
   Key(XK_Home);
@@ -236,6 +234,7 @@ TEST_F(KeyboardTest, APageScriptCannotChooseACategory) {
       "c.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true}));"
       "c.dispatchEvent(new KeyboardEvent('keydown', {key: ' ', bubbles: true}));"
       "c.click();");
+  // What must not happen is a category chosen: an absence, watched for a while.
   Pump(500);
   EXPECT_EQ(Listed(), word);
   // The user's own Enter on the same cell does choose it.
