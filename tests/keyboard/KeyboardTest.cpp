@@ -164,6 +164,8 @@ TEST(KeyboardMessage, TheMessageBoxNamesTheFileAndClosesWithEnter) {
   bool forced = false;
   // The box is modal: it is read, pictured and closed from inside its own loop. It is given the
   // X server's focus first (there is no window manager to give it), so that the key reaches it.
+  // On a busy machine the focus can follow after Qt sees the box active, and a key before it is
+  // lost: Enter is pressed again each second while the box stays open.
   QTimer look;
   QObject::connect(&look, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -171,9 +173,12 @@ TEST(KeyboardMessage, TheMessageBoxNamesTheFileAndClosesWithEnter) {
     if (shown.isEmpty()) {
       shown = box->text();
       box->grab().save(QStringLiteral(QUILLMERE_SCREENSHOT_FOLDER "/message-no-application.png"));
+    }
+    if (looks % 20 == 0) {
       box->activateWindow();
       if (QTest::qWaitForWindowActive(box)) PressKey(XK_Return);
-    } else if (++looks > 200) {
+    }
+    if (++looks > 200) {
       // Enter did not close it: close it so that the test fails instead of waiting for ever.
       forced = true;
       box->done(QMessageBox::Cancel);
