@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "runtime/RuntimeError.h"
+#include "fakes/ExpectError.h"
 #include "tabs/clsAppTab.h"
 
 namespace quillmere {
@@ -77,14 +77,10 @@ TEST(AppTabInitial, RejectsAnyOtherNameWithErrorOne) {
     SCOPED_TRACE(name);
     clsAppTab tab;
     tab.Activated = true;
-    try {
-      tab.Initial(name);
-      FAIL() << "accepted";
-    } catch (const RuntimeError& error) {
-      EXPECT_EQ(error.Number(), 1);
-      EXPECT_EQ(error.Source(), "clsAppTab.Initial");
-      EXPECT_EQ(error.Description(), std::string("Wrong initial string: ") + name);
-    }
+    const auto error = test::ErrorRaisedBy([&] { tab.Initial(name); });
+    ASSERT_TRUE(test::IsRuntimeError(error, 1));
+    EXPECT_EQ(error->Source(), "clsAppTab.Initial");
+    EXPECT_EQ(error->Description(), std::string("Wrong initial string: ") + name);
     EXPECT_TRUE(tab.Activated);
     EXPECT_EQ(tab.Text, "");
     EXPECT_EQ(tab.BackColor, 0u);

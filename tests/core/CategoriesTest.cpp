@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "categories/Categories.h"
+#include "fakes/ExpectError.h"
 #include "fakes/Fakes.h"
 
 namespace quillmere {
@@ -44,7 +45,7 @@ TEST(Catalogue, GivesEachApplicationItsCategoriesInOrder) {
 TEST(Catalogue, AnIndexOutOfRangeFailsAfterEmptyingTheList) {
   ProgramState state = StateFor("Word");
   state.List1 = {"left over"};
-  EXPECT_THROW(LoadCategories(state, 5), RuntimeError);
+  EXPECT_RUNTIME_ERROR(LoadCategories(state, 5), errors::kSubscriptOutOfRange);
   EXPECT_TRUE(state.List1.empty());
 }
 

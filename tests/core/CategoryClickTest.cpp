@@ -2,6 +2,7 @@
 // folder, and how a display talks to the page.
 #include <gtest/gtest.h>
 
+#include "fakes/ExpectError.h"
 #include "fakes/Fakes.h"
 
 namespace quillmere {
@@ -36,12 +37,7 @@ TEST_F(CategoryClickTest, ANameThatIsNoSingleFolderNameIsReportedAsAMissingFolde
                                std::string("行銷業務") + '\0' + "x"};
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
-    try {
-      program.form.tblCategory_onclick({"item1", name});
-      ADD_FAILURE() << "no error";
-    } catch (const RuntimeError& error) {
-      EXPECT_EQ(error.Number(), errors::kPathNotFound);
-    }
+    EXPECT_RUNTIME_ERROR(program.form.tblCategory_onclick({"item1", name}), errors::kPathNotFound);
     EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
   }
   // Only the category folders were ever read.

@@ -2,6 +2,7 @@
 // the page choose a category.
 #include <gtest/gtest.h>
 
+#include "fakes/ExpectError.h"
 #include "fakes/Fakes.h"
 
 namespace quillmere {
@@ -39,13 +40,9 @@ TEST_F(CategoryPaneGuardsTest, AMissingObjectAfterAnotherFailureReachesTheCaller
   // lost its body. That second failure is no page to reload: it goes to the caller as it is.
   RemoveTabPicture("Excel");
   program.ieCategory.document->hasBody = false;
-  try {
-    program.form.picLogo_MouseDown(1, 0, 4000, 1300);
-    FAIL() << "the missing body was swallowed";
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.Number(), errors::kObjectNotSet);
-    EXPECT_EQ(error.Detail(), "body");
-  }
+  const auto error = test::ErrorRaisedBy([&] { program.form.picLogo_MouseDown(1, 0, 4000, 1300); });
+  ASSERT_TRUE(test::IsRuntimeError(error, errors::kObjectNotSet)) << "the missing body";
+  EXPECT_EQ(error->Detail(), "body");
   EXPECT_EQ(program.ieCategory.navigations.size(), 1u);
   EXPECT_EQ(program.Timer1.Tag(), "RunOnce");
   EXPECT_TRUE(program.session.messages.empty());

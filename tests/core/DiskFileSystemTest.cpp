@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <fstream>
-
+#include "fakes/ExpectError.h"
+#include "fakes/TestTree.h"
 #include "platform/std/DiskFileSystem.h"
-#include "runtime/RuntimeError.h"
 
 namespace quillmere::platform {
 namespace {
@@ -13,26 +12,11 @@ namespace fs = std::filesystem;
 
 class DiskFileSystemTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("quillmere-disk-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-    fs::create_directories(root);
-  }
-  void TearDown() override { fs::remove_all(root); }
+  std::string Make(const std::string& relative) { return tree.Write(relative, "x"); }
+  std::string At(const std::string& relative) const { return tree.Path(relative); }
 
-  std::string Make(const std::string& relative) {
-    const fs::path path = root / PathFromUtf8(relative);
-    fs::create_directories(path.parent_path());
-    std::ofstream(path) << "x";
-    return Utf8FromPath(path);
-  }
-  std::string At(const std::string& relative) const {
-    return Utf8FromPath(root / PathFromUtf8(relative));
-  }
-
-  fs::path root;
+  test::TestTree tree;
+  const fs::path& root = tree.Root();
   DiskFileSystem disk;
 };
 
@@ -74,12 +58,7 @@ TEST_F(DiskFileSystemTest, TheListingTellsEachFilesKindAndWhereTheFolderIs) {
 TEST_F(DiskFileSystemTest, AMissingFolderOrAFileIsPathNotFound) {
   Make("Word/plan.dot");
   for (const char* folder : {"Excel", "Word/plan.dot"}) {
-    try {
-      disk.FilesIn(At(folder));
-      FAIL() << folder;
-    } catch (const RuntimeError& error) {
-      EXPECT_EQ(error.Number(), errors::kPathNotFound);
-    }
+    EXPECT_RUNTIME_ERROR(disk.FilesIn(At(folder)), errors::kPathNotFound) << folder;
   }
 }
 

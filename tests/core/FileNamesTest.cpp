@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "runtime/RuntimeError.h"
+#include "fakes/ExpectError.h"
 #include "templates/FileNames.h"
 
 namespace quillmere {
@@ -31,12 +31,7 @@ TEST(FileNames, SplitAtTheLastDot) {
 TEST(FileNames, ANameTooLongForTheDotPositionOverflows) {
   const std::string name(40000, 'a');
   EXPECT_EQ(ExtensionOf(name), "");  // no dot: nothing to count
-  try {
-    ExtensionOf(name + ".dot");
-    FAIL();
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.Number(), errors::kOverflow);
-  }
+  EXPECT_RUNTIME_ERROR(ExtensionOf(name + ".dot"), errors::kOverflow);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and what the user is told: the list never keeps another application's templates.
 #include <gtest/gtest.h>
 
+#include "fakes/ExpectError.h"
 #include "fakes/Fakes.h"
 
 namespace quillmere {
@@ -19,7 +20,7 @@ class FirstCategoryTest : public ::testing::Test {
   std::vector<std::string> ReportedPaths() const {
     std::vector<std::string> paths;
     for (const RuntimeError& error : program.session.errors) {
-      EXPECT_EQ(error.Number(), errors::kPathNotFound);
+      EXPECT_TRUE(test::IsRuntimeError(error, errors::kPathNotFound));
       paths.push_back(error.Detail());
     }
     return paths;
@@ -62,13 +63,11 @@ TEST_F(FirstCategoryTest, AMissingFirstCategoryEmptiesTheListAndNamesItsFolder) 
   PressWord();
   program.form.tblCategory_onclick({"item5", "傳真與備忘錄"});
   ASSERT_EQ(program.Listed(), std::vector<std::string>{"Fax.dot"});
-  try {
+  const auto error = test::ErrorRaisedBy([&] {
     program.form.tblCategory_onclick({"item7", "電子報"});
-    FAIL() << "a missing category folder went unreported";
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.Number(), errors::kPathNotFound);
-    EXPECT_EQ(error.Detail(), "/opt/kit/Templates/Word/電子報");
-  }
+  });
+  ASSERT_TRUE(test::IsRuntimeError(error, errors::kPathNotFound));
+  EXPECT_EQ(error->Detail(), "/opt/kit/Templates/Word/電子報");
   EXPECT_EQ(program.Listed(), std::vector<std::string>{"Fax.dot"});
 }
 

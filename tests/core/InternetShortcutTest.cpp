@@ -15,6 +15,9 @@ struct Case {
   bool utf8 = true;
 };
 
+// A case is shown by its name, in test names and in failures.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class ShortcutCase : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ShortcutCase, GivesTheWebAddressOrTheFault) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fakes/ExpectError.h"
 #include "fakes/Fakes.h"
 
 namespace quillmere {
@@ -87,12 +88,7 @@ TEST_F(ShowCategoryTest, AMissingFolderLeavesTheListAsItWas) {
   program.form.ShowCategory("行銷業務");
   for (const char* missing : {"行政管理", ""}) {
     SCOPED_TRACE(missing);
-    try {
-      program.form.ShowCategory(missing);
-      FAIL();
-    } catch (const RuntimeError& error) {
-      EXPECT_EQ(error.Number(), errors::kPathNotFound);
-    }
+    EXPECT_RUNTIME_ERROR(program.form.ShowCategory(missing), errors::kPathNotFound);
     EXPECT_EQ(program.lvwTemplate.Count(), 1);
     EXPECT_EQ(program.lvwTemplate.icons, &program.imlTemplate);
     EXPECT_EQ(program.imlTemplate.Count(), 1u);
@@ -122,7 +118,7 @@ TEST_F(ShowCategoryTest, AMissingDefaultPictureFailsWithTheListEmptied) {
   program.files.folders[kWordFolder] = {"Report.dot"};
   program.form.ShowCategory("行銷業務");
   program.state().Tab(0).DefaultIcon = "nothing.bmp";
-  EXPECT_THROW(program.form.ShowCategory("行銷業務"), RuntimeError);
+  EXPECT_RUNTIME_ERROR(program.form.ShowCategory("行銷業務"), errors::kElementNotFound);
   EXPECT_EQ(program.lvwTemplate.Count(), 0);
   EXPECT_EQ(program.lvwTemplate.icons, nullptr);
 }

@@ -17,6 +17,9 @@ struct Key {
   int shortcut;  // the tab the window-wide shortcut chooses, -1 for none
 };
 
+// A case is shown by its name, in test names and in failures.
+void PrintTo(const Key& key, std::ostream* out) { *out << key.name; }
+
 class TabKey : public ::testing::TestWithParam<Key> {};
 
 TEST_P(TabKey, ChoosesTheTab) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fakes/ExpectError.h"
 #include "fakes/Fakes.h"
 
 namespace quillmere {
@@ -92,7 +93,7 @@ TEST(TabStrip, AMissingTabPictureFailsAfterTheFaceIsDrawn) {
   tab.Initial("Word");
   TabCoord right = 10680;
   tab.CalCoordinator(right);
-  EXPECT_THROW(tab.Show(strip, empty), RuntimeError);
+  EXPECT_RUNTIME_ERROR(tab.Show(strip, empty), errors::kElementNotFound);
   ASSERT_EQ(strip.ops.size(), 4u);  // outline, face, stripe, font; no label
   EXPECT_EQ(strip.ops.back().kind, "font");
 }

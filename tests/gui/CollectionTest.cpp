@@ -6,10 +6,11 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "gui/EventLoop.h"
+#include "gui/QtTestTree.h"
 #include "platform/qt/CommandLine.h"
 #include "platform/qt/QtProgram.h"
 #include "platform/qt/QtSession.h"
@@ -17,12 +18,7 @@
 namespace quillmere::qt {
 namespace {
 
-void Write(const QString& path, const QByteArray& bytes = "x") {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
+using Tree = test::QtTestTree;
 
 QProcessEnvironment Variable(const QString& value) {
   QProcessEnvironment environment;
@@ -31,13 +27,12 @@ QProcessEnvironment Variable(const QString& value) {
 }
 
 TEST(CommandLine, ChoosesTheCollectionFromTheArgumentThenTheVariable) {
-  QTemporaryDir here;
-  ASSERT_TRUE(here.isValid());
+  Tree here;
   const QString shared = here.path() + "/共用範本";
   const QString mine = here.path() + "/我的範本";
-  QDir().mkpath(shared);
-  QDir().mkpath(mine);
-  Write(here.path() + "/file");
+  here.Folder("共用範本");
+  here.Folder("我的範本");
+  here.Write("file");
   const QString previous = QDir::currentPath();
   QDir::setCurrent(here.path());
 
@@ -87,29 +82,27 @@ TEST(CommandLine, HelpVersionAndRefusals) {
 }
 
 TEST(DataFolder, TheProgramsOwnFolderFirstThenTheInstalledData) {
-  QTemporaryDir root;
-  ASSERT_TRUE(root.isValid());
+  Tree root;
   const QString program = root.path() + "/usr/libexec/quillmere";
   const QString data = root.path() + "/usr/share/quillmere";
-  QDir().mkpath(program);
+  root.Folder("usr/libexec/quillmere");
   // Nothing anywhere: the program's folder, where the missing page will be reported.
   EXPECT_EQ(QtSession::DataFolderOf(program), program);
   // Installed: the data lies in share/quillmere.
-  Write(data + "/left.htm");
+  root.Write("usr/share/quillmere/left.htm");
   EXPECT_EQ(QtSession::DataFolderOf(program), data);
   // A page beside the program (the build tree, a copied folder) wins.
-  Write(program + "/left.htm");
+  root.Write("usr/libexec/quillmere/left.htm");
   EXPECT_EQ(QtSession::DataFolderOf(program), program);
 }
 
 TEST(ChosenCollection, TheWindowShowsAndOpensTheChosenFoldersTemplates) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
+  Tree folder;
   ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLMERE_CATEGORY_PAGE), folder.path() + "/left.htm"));
-  Write(folder.path() + "/Templates/Word/行銷業務/不該出現.dot");
+  folder.Write("Templates/Word/行銷業務/不該出現.dot");
   const QString chosen = folder.path() + "/辦公室共用";
-  Write(chosen + "/Word/行銷業務/報價單.dot");
-  Write(chosen + "/Word/行銷業務/合約.dot");
+  folder.Write("辦公室共用/Word/行銷業務/報價單.dot");
+  folder.Write("辦公室共用/Word/行銷業務/合約.dot");
 
   std::vector<QString> opened;
   std::vector<QString> messages;
@@ -127,7 +120,7 @@ TEST(ChosenCollection, TheWindowShowsAndOpensTheChosenFoldersTemplates) {
     for (int i = 0; i < list.count(); ++i) captions << list.item(i)->text();
     return captions;
   };
-  ASSERT_TRUE(QTest::qWaitFor([&] { return list.count() > 0; }, 20000));
+  ASSERT_TRUE(eventloop::WaitFor([&] { return list.count() > 0; }));
   EXPECT_EQ(listed(), (QStringList{"合約", "報價單"}));
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                     list.visualItemRect(list.item(1)).center());

@@ -7,11 +7,11 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
 
+#include "fakes/TestTree.h"
 #include "gui/Captions.h"
 #include "gui/EventLoop.h"
 #include "platform/qt/QtProgram.h"
@@ -34,7 +34,6 @@ QByteArray PageWith(const QByteArray& script) {
 class PageFaultsTest : public ::testing::Test {
  protected:
   void Prepare() {
-    ASSERT_TRUE(folder.isValid());
     Write("Templates/Word/行銷業務/企劃書.dot");
     Write("Templates/Word/行政管理/會議記錄.dot");
     Write("Templates/Word/傳真與備忘錄/傳真封面.dot");
@@ -49,23 +48,22 @@ class PageFaultsTest : public ::testing::Test {
   void Start(const QByteArray& page, std::chrono::milliseconds loadBound = {}) {
     Prepare();
     if (!page.isEmpty()) Write("left.htm", page);
-    program = std::make_unique<QtProgram>(QtProgram::Options{
-        [this](const QUrl& url) {
-          opened.push_back(url.toLocalFile());
-          return true;
-        },
-        [this](const QString& text) { messages.push_back(text); }, folder.path()});
+    program = std::make_unique<QtProgram>(
+        QtProgram::Options{[this](const QUrl& url) {
+                             opened.push_back(url.toLocalFile());
+                             return true;
+                           },
+                           [this](const QString& text) { messages.push_back(text); }, Path({})});
     if (loadBound.count() > 0) program->Window().ieCategory->SetLoadBound(loadBound);
     ASSERT_TRUE(program->Start());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->Window()));
   }
 
-  QString Path(const QString& relative) const { return folder.path() + "/" + relative; }
+  QString Path(const QString& relative) const {
+    return QString::fromStdString(folder.Path(relative.toStdString()));
+  }
   void Write(const QString& relative, const QByteArray& bytes = "template") {
-    QDir().mkpath(QFileInfo(Path(relative)).path());
-    QFile file(Path(relative));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    folder.Write(relative.toStdString(), bytes.toStdString());
   }
 
   MainWindow& Window() { return program->Window(); }
@@ -100,7 +98,7 @@ class PageFaultsTest : public ::testing::Test {
     return {static_cast<int>(x / 15), static_cast<int>(y / 15)};
   }
 
-  QTemporaryDir folder;
+  test::TestTree folder;
   std::vector<QString> opened;
   std::vector<QString> messages;
   std::unique_ptr<QtProgram> program;
@@ -170,7 +168,9 @@ TEST_F(PageFaultsTest, ABurstOfClicksEndsOnTheLastChoice) {
   click(pane, third);                    // 簡報
 
   EXPECT_TRUE(ShowsTemplates({"年報"}));
-  QTest::qWait(500);
+  // No click of the burst may arrive late and change the choice: an absence, watched for a
+  // while.
+  eventloop::Pump(500);
   EXPECT_EQ(Listed(), QStringList{"年報"});
   EXPECT_EQ(program->Form().State().ActiveTab, 2);
   EXPECT_EQ(Cells(), "item1=行銷業務,item2=行政管理,item3=簡報");

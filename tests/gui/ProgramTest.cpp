@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
 
+#include "fakes/TestTree.h"
 #include "gui/Captions.h"
 #include "gui/EventLoop.h"
 #include "platform/qt/QtProgram.h"
@@ -25,7 +25,6 @@ class ProgramTest : public ::testing::Test {
  protected:
   // The program's folder: the page (or the page given) and a small templates tree.
   void Start(const QByteArray& page = {}, bool withPage = true) {
-    ASSERT_TRUE(folder.isValid());
     if (withPage) {
       if (page.isEmpty()) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLMERE_CATEGORY_PAGE), Path("left.htm")));
@@ -38,22 +37,21 @@ class ProgramTest : public ::testing::Test {
     Write("Templates/Word/傳真與備忘錄/傳真封面.dot", "dot");
     Write("Templates/Excel/行銷業務/預算.xlt", "xlt");
 
-    program = std::make_unique<QtProgram>(QtProgram::Options{
-        [this](const QUrl& url) {
-          opened.push_back(url.toLocalFile());
-          return true;
-        },
-        [this](const QString& text) { messages.push_back(text); }, folder.path()});
+    program = std::make_unique<QtProgram>(
+        QtProgram::Options{[this](const QUrl& url) {
+                             opened.push_back(url.toLocalFile());
+                             return true;
+                           },
+                           [this](const QString& text) { messages.push_back(text); }, Path({})});
     ASSERT_TRUE(program->Start());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->Window()));
   }
 
-  QString Path(const QString& relative) const { return folder.path() + "/" + relative; }
+  QString Path(const QString& relative) const {
+    return QString::fromStdString(folder.Path(relative.toStdString()));
+  }
   void Write(const QString& relative, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(Path(relative)).path());
-    QFile file(Path(relative));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    folder.Write(relative.toStdString(), bytes.toStdString());
   }
 
   MainWindow& Window() { return program->Window(); }
@@ -92,11 +90,13 @@ class ProgramTest : public ::testing::Test {
   // Saves what the window shows where QUILLMERE_SCREENSHOTS names a folder, for a person to look.
   void Screenshot(const QString& name) {
     const QString where = qEnvironmentVariable("QUILLMERE_SCREENSHOTS");
-    if (!where.isEmpty()) Window().grab().save(where + "/" + name);
+    if (where.isEmpty()) return;
+    Pump(300);  // the page's highlight settles
+    Window().grab().save(where + "/" + name);
   }
   QColor BandColour() const { return program->Window().fraTop->palette().color(QPalette::Window); }
 
-  QTemporaryDir folder;
+  test::TestTree folder;
   std::vector<QString> opened;
   std::vector<QString> messages;
   std::unique_ptr<QtProgram> program;
@@ -121,7 +121,7 @@ TEST_F(ProgramTest, ShowsWordFirstThenSwitchesAndOpensATemplate) {
 
   // A later page-loaded notification shows nothing again.
   Window().ieCategory->onDownloadComplete();
-  Pump(100);
+  Pump(100);  // what must not happen is a second display: watched for a while
   EXPECT_EQ(Eval("document.querySelectorAll('span').length").toInt(), 1);
   Screenshot("window-word.png");
 
@@ -133,7 +133,6 @@ TEST_F(ProgramTest, ShowsWordFirstThenSwitchesAndOpensATemplate) {
   EXPECT_EQ(Eval("getComputedStyle(document.body).backgroundColor").toString(),
             "rgb(153, 204, 153)");
   EXPECT_EQ(BandColour(), QColor(153, 204, 153));
-  Pump(300);  // the page's highlight settles
   Screenshot("window-excel.png");
 
   // Back to Word, a category, then a template.
@@ -172,7 +171,7 @@ TEST_F(ProgramTest, TheStripAnswersOnlyALeftPressOnATab) {
   PressStrip(4500, 1300, Qt::RightButton);
   PressStrip(4500, 1300, Qt::MiddleButton);
   PressStrip(3645, 1440);  // the gap between Word and Excel
-  Pump(200);
+  Pump(200);               // none of them may switch, even later: an absence, watched for a while
   EXPECT_EQ(program->Form().State().ActiveTab, 0);
   PressStrip(4500, 1300);
   ASSERT_TRUE(ShowsTemplates({"預算"}));
@@ -203,12 +202,16 @@ struct BrokenPage {
   bool categoriesShown;
 };
 
+// A case is shown by its name, in test names and in failures.
+void PrintTo(const BrokenPage& page, std::ostream* out) { *out << page.name; }
+
 class BrokenPageTest : public ProgramTest, public ::testing::WithParamInterface<BrokenPage> {};
 
 TEST_P(BrokenPageTest, IsReloadedAFewTimesThenReportedOnce) {
   Start(GetParam().page, GetParam().withPage);
   ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
   EXPECT_EQ(messages[0], QString::fromUtf8(GetParam().report).arg(Path("left.htm")));
+  // Endless reloading would report again: an absence, which only a wait can show.
   Pump(1000);
   EXPECT_EQ(messages.size(), 1u) << "no endless reloading";
   EXPECT_FALSE(Window().Timer1.Enabled());

@@ -7,9 +7,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "fakes/TestTree.h"
 #include "platform/qt/QtShell.h"
 
 namespace quillmere::qt {
@@ -19,21 +19,18 @@ constexpr int kWait = 10000;
 
 class ShellTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-
-  QString Path(const QString& name) const { return folder.path() + "/" + name; }
+  QString Path(const QString& name) const {
+    return QString::fromStdString(folder.Path(name.toStdString()));
+  }
   std::string Write(const QString& name, const QByteArray& bytes) {
-    QFile file(Path(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return QFile::encodeName(Path(name)).toStdString();
+    return folder.Write(name.toStdString(), bytes.toStdString());
   }
   std::intptr_t Open(QtShell& shell, const std::string& path) {
     shell.SetReporter([this](const QString& message) { messages << message; });
     return shell.ShellExecute(shell.GetDesktopWindow(), "", path, "", "", 1);
   }
 
-  QTemporaryDir folder;
+  test::TestTree folder;
   QStringList messages;
   std::vector<QUrl> opened;
   QtShell recording{[this](const QUrl& url) {
@@ -86,7 +83,7 @@ TEST_F(ShellTest, AHostileShortcutOpensNothingAndIsReportedByName) {
     EXPECT_TRUE(messages[0].contains(shortcut.reason)) << messages[0].toStdString();
   }
   // Unreadable: gone since the list was filled, or a folder with a shortcut's name.
-  QDir(folder.path()).mkdir("folder.url");
+  folder.Folder("folder.url");
   for (const char* name : {"gone.url", "folder.url"}) {
     messages.clear();
     EXPECT_LE(Open(recording, QFile::encodeName(Path(name)).toStdString()), 32);
@@ -154,6 +151,8 @@ TEST_F(DesktopOpenerTest, TheOpenedApplicationRunsInItsOwnSessionAndOutlivesTheP
   const pid_t application = record[2].toInt();
   // The program closes; what it opened goes on.
   shell.reset();
+  // What must not happen is the application ended, at once or a little later: an absence,
+  // watched for a while.
   QTest::qWait(200);
   EXPECT_EQ(kill(application, 0), 0) << "the opened application was ended with the program";
   kill(-record[1].toInt(), SIGTERM);  // the stand-in and its sleep, by their process group

@@ -11,13 +11,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <fstream>
 #include <utility>
 
+#include "fakes/ExpectError.h"
 #include "fakes/Fakes.h"
+#include "gui/QtTestTree.h"
 #include "platform/qt/Pictures.h"
 #include "platform/qt/PreviewDecoder.h"
 #include "platform/qt/QtListView.h"
@@ -156,7 +157,7 @@ class TemplateListGui : public ::testing::Test {
     if (!where.isEmpty()) screen.save(where + "/" + name);
   }
 
-  QTemporaryDir root;
+  test::QtTestTree root;
   QtListView list{nullptr};
   platform::ImageList pictures = TopButtonPictures();
   platform::DiskFileSystem disk;
@@ -228,12 +229,7 @@ TEST_F(TemplateListGui, AccessListsItsThreeKinds) {
 TEST_F(TemplateListGui, AMissingFolderReportsPathNotFoundAndKeepsTheList) {
   WriteFile(Folder("Word/行銷業務") + "/plan.dot", "template");
   form.ShowCategory("行銷業務");
-  try {
-    form.ShowCategory("行政管理");
-    FAIL();
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.Number(), errors::kPathNotFound);
-  }
+  EXPECT_RUNTIME_ERROR(form.ShowCategory("行政管理"), errors::kPathNotFound);
   EXPECT_EQ(Captions(), std::vector<std::string>{"plan"});
   EXPECT_EQ(IconKeys(), std::vector<std::string>{"DefaultIcon"});
 
@@ -276,7 +272,7 @@ TEST_F(TemplateListGui, DecodesOnlyThePreviewsNearTheScreen) {
 
   // Scrolled to the end once the list has laid out every item (in batches, between events),
   // the last previews are drawn and the first ones let go.
-  QTest::qWait(500);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list.ItemRect(kTemplates - 1).isValid(); }, 20000));
   list.EnsureVisible(kTemplates - 1);
   screen = Screen();
   EXPECT_GT(Share(PictureArea(screen, kTemplates - 1), Qt::red), 0.97);
@@ -563,9 +559,7 @@ TEST_F(QtShellOpener, HandsTheWholePathToTheOpenerAsAFileUrl) {
 }
 
 TEST_F(QtShellOpener, OpensAFileInAFolderFoundIgnoringCase) {
-  QTemporaryDir root;
-  QDir(root.path()).mkpath("WORD/報告手冊");
-  QFile(root.path() + "/WORD/報告手冊/Report.dot").open(QIODevice::WriteOnly);
+  test::QtTestTree root{{"WORD/報告手冊/Report.dot"}};
   EXPECT_EQ(Open((root.path() + "/Word/報告手冊/Report.dot").toStdString()),
             (root.path() + "/WORD/報告手冊/Report.dot").toStdString());
 }

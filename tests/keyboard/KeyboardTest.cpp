@@ -115,7 +115,7 @@ TEST_F(KeyboardTest, WithoutAMouseSwitchesToExcelChoosesItsSecondCategoryAndOpen
   Key(XK_space);
   Key(XK_Return);
   ASSERT_TRUE(WaitFor([&] { return !opened.empty(); }));
-  Pump(200);
+  Pump(200);  // a second opening must not follow: an absence, watched for a while
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].toLocalFile(), kFolder + "/Templates/Excel/行政管理/出差旅費報支單.xlt");
   Screenshot("keyboard-3-template-opened.png");
@@ -164,6 +164,8 @@ TEST(KeyboardMessage, TheMessageBoxNamesTheFileAndClosesWithEnter) {
   bool forced = false;
   // The box is modal: it is read, pictured and closed from inside its own loop. It is given the
   // X server's focus first (there is no window manager to give it), so that the key reaches it.
+  // On a busy machine the focus can follow after Qt sees the box active, and a key before it is
+  // lost: Enter is pressed again each second while the box stays open.
   QTimer look;
   QObject::connect(&look, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -171,9 +173,12 @@ TEST(KeyboardMessage, TheMessageBoxNamesTheFileAndClosesWithEnter) {
     if (shown.isEmpty()) {
       shown = box->text();
       box->grab().save(QStringLiteral(QUILLMERE_SCREENSHOT_FOLDER "/message-no-application.png"));
+    }
+    if (looks % 20 == 0) {
       box->activateWindow();
       if (QTest::qWaitForWindowActive(box)) PressKey(XK_Return);
-    } else if (++looks > 200) {
+    }
+    if (++looks > 200) {
       // Enter did not close it: close it so that the test fails instead of waiting for ever.
       forced = true;
       box->done(QMessageBox::Cancel);
@@ -197,11 +202,9 @@ TEST_F(KeyboardTest, ShortcutsSwitchFromAnywhereAndWrap) {
   const QRect wordTab = Window().picLogo->PixelRect(0);
   const QImage marked = Window().picLogo->grab(wordTab).toImage();
   Window().lvwTemplate->setFocus();
-  Pump(100);
-  EXPECT_NE(Window().picLogo->grab(wordTab).toImage(), marked);
+  EXPECT_TRUE(WaitFor([&] { return Window().picLogo->grab(wordTab).toImage() != marked; }));
   Window().picLogo->setFocus();
-  Pump(100);
-  EXPECT_EQ(Window().picLogo->grab(wordTab).toImage(), marked);
+  EXPECT_TRUE(WaitFor([&] { return Window().picLogo->grab(wordTab).toImage() == marked; }));
   Key(XK_Left);  // from the first tab round to the last
   ASSERT_TRUE(WaitFor([&] { return ActiveTab() == 4; }));
   Key(XK_Home);
@@ -236,6 +239,7 @@ TEST_F(KeyboardTest, APageScriptCannotChooseACategory) {
       "c.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true}));"
       "c.dispatchEvent(new KeyboardEvent('keydown', {key: ' ', bubbles: true}));"
       "c.click();");
+  // What must not happen is a category chosen: an absence, watched for a while.
   Pump(500);
   EXPECT_EQ(Listed(), word);
   // The user's own Enter on the same cell does choose it.

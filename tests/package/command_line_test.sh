@@ -40,13 +40,14 @@ traced() {
   printf '%s' "$out"
 }
 
-# Runs the program (the command after `$1`) under strace, until the folder `$1` shows in the
-# trace or in a message, or 15 s have passed; then ends it. Leaves its messages in $work/err, the files it
-# opened in $work/trace, and whether it was still running in $alive.
+# Runs the program (the command after `$1` and `$2`) under strace, until the folder `$1` shows
+# in the trace or in a message, or 15 s have passed; then, after `$2` seconds more, ends it.
+# Leaves its messages in $work/err, the files it opened in $work/trace, and whether it was
+# still running in $alive.
 run() {
-  local folder=$1 until
+  local folder=$1 settle=$2 until
   until=$(traced "$1")
-  shift
+  shift 2
   rm -f "$work/trace" "$work/err" "$work/pid"
   (cd "$work" && QTWEBENGINE_DISABLE_SANDBOX=1 strace -f -qq -e trace=openat -o "$work/trace" \
     sh -c 'echo $$ >"$0"; exec "$@"' "$work/pid" "$@" >/dev/null 2>"$work/err") 2>/dev/null &
@@ -57,7 +58,7 @@ run() {
     kill -0 "$tracer" 2>/dev/null || break
     sleep 0.1
   done
-  sleep 1
+  sleep "$settle"
   alive=0
   if [[ -s $work/pid ]] && kill -0 "$(cat "$work/pid")" 2>/dev/null; then
     alive=1
@@ -68,24 +69,28 @@ run() {
 opened() { grep -qF "\"$(traced "$1")\"" "$work/trace"; }
 own=$(dirname "$program")/Templates/Word/行銷業務
 
-run "$collection/Word/行銷業務" "$program" "$collection"
+# A folder is read once the page has loaded, where the program's own collection would have been
+# read instead: seeing it read is the whole answer, with nothing more to wait for.
+run "$collection/Word/行銷業務" 0 "$program" "$collection"
 opened "$collection/Word/行銷業務" || fail "the folder given as argument was not read"
 opened "$own" && fail "the program's own collection was read although a folder was given"
 
-run "$collection/Word/行銷業務" env QUILLMERE_TEMPLATES="$collection" "$program"
+run "$collection/Word/行銷業務" 0 env QUILLMERE_TEMPLATES="$collection" "$program"
 opened "$collection/Word/行銷業務" || fail "the folder in QUILLMERE_TEMPLATES was not read"
 
 # A relative folder is taken from where the program is started; an argument wins over the
 # variable.
-run "$collection/Word/行銷業務" env QUILLMERE_TEMPLATES=/nowhere "$program" "$(basename "$collection")"
+run "$collection/Word/行銷業務" 0 env QUILLMERE_TEMPLATES=/nowhere "$program" "$(basename "$collection")"
 opened "$collection/Word/行銷業務" || fail "a relative argument did not win over the variable"
 [[ -s $work/err ]] && grep -q nowhere "$work/err" && fail "the variable was reported: $(cat "$work/err")"
 
-run "/no/such/collection" "$program" /no/such/collection
+# Having reported a folder, the program must go on running: an absence of an exit, which only
+# a wait can show.
+run "/no/such/collection" 1 "$program" /no/such/collection
 grep -qF '"/no/such/collection" does not exist' "$work/err" || fail "missing folder: $(cat "$work/err")"
 ((alive)) || fail "the program ended after reporting a missing folder"
 
-run "$work/a-file" "$program" "$work/a-file"
+run "$work/a-file" 1 "$program" "$work/a-file"
 grep -qF "\"$work/a-file\" is not a folder" "$work/err" || fail "not a folder: $(cat "$work/err")"
 ((alive)) || fail "the program ended after reporting a file given as folder"
 

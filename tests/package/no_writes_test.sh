@@ -41,7 +41,14 @@ xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
   tracer=$!
   for _ in $(seq 300); do xwininfo -name Quillmere >/dev/null 2>&1 && break; sleep 0.1; done
   xwininfo -name Quillmere >/dev/null 2>&1 || { echo "no window appeared" >&2; exit 1; }
-  sleep 4
+  # The first category shown, its previews read to be drawn, comes after the browser has
+  # started and loaded the page: what starting writes has been written by then. What must not
+  # happen is a write, so a second more is watched for one that comes late (an absence, which
+  # only a wait can show).
+  for _ in $(seq 300); do grep -q "DOT\.BMP\", O_RDONLY" "$TRACE_LOG" && break; sleep 0.1; done
+  grep -q "DOT\.BMP\", O_RDONLY" "$TRACE_LOG" ||
+    { echo "the first category'"'"'s previews were never read" >&2; kill "$(cat "$TRACE_PID")"; exit 1; }
+  sleep 1
   # End the program as a session ending would; its helpers must follow it.
   kill -TERM "$(cat "$TRACE_PID")"
   for _ in $(seq 150); do kill -0 "$tracer" 2>/dev/null || break; sleep 0.1; done

@@ -6,11 +6,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QtTest>
 #include <memory>
 
+#include "gui/QtTestTree.h"
 #include "platform/qt/web/QtBrowser.h"
 
 using quillmere::qt::QtBrowser;
@@ -105,19 +105,13 @@ void LockdownTest::thePageReachesNothingAndOpensNoDialog() {
     }
   });
 
-  QTemporaryDir dir;
-  QVERIFY(dir.isValid());
-  QFile secret(dir.filePath("secret.txt"));
-  QVERIFY(secret.open(QIODevice::WriteOnly));
-  secret.write("the secret");
-  secret.close();
-  const QString secretUrl = QUrl::fromLocalFile(secret.fileName()).toString();
-  QFile page(dir.filePath("left.htm"));
-  QVERIFY(page.open(QIODevice::WriteOnly));
-  page.write("<html><body><table id='ItemClick'></table><input id='text1'><script>var PORT = " +
-             QByteArray::number(listener.serverPort()) + "; var SECRET = '" + secretUrl.toUtf8() +
-             "';" + kHostile + "</script></body></html>");
-  page.close();
+  quillmere::test::QtTestTree dir;
+  const QString secretUrl = QUrl::fromLocalFile(dir.Write("secret.txt", "the secret")).toString();
+  const QString page =
+      dir.Write("left.htm",
+                "<html><body><table id='ItemClick'></table><input id='text1'><script>var PORT = " +
+                    QByteArray::number(listener.serverPort()) + "; var SECRET = '" +
+                    secretUrl.toUtf8() + "';" + kHostile + "</script></body></html>");
 
   QWidget host;
   host.resize(200, 400);
@@ -126,7 +120,7 @@ void LockdownTest::thePageReachesNothingAndOpensNoDialog() {
   int downloads = 0;
   browser->onDownloadComplete = [&] { ++downloads; };
   host.show();
-  browser->Navigate2(page.fileName().toStdString());
+  browser->Navigate2(page.toStdString());
   QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
   QVERIFY(browser->GetDocument() != nullptr);
 
@@ -137,7 +131,8 @@ void LockdownTest::thePageReachesNothingAndOpensNoDialog() {
     return **result;
   };
   QTRY_VERIFY_WITH_TIMEOUT(eval("window.done === true").toBool(), 10000);
-  // Give anything that slipped out time to arrive.
+  // What must not happen is a request arriving: anything that slipped out is given time to
+  // arrive, an absence that only a wait can show.
   QTest::qWait(500);
 
   const QVariantMap results = eval("results").toMap();

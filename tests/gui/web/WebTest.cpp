@@ -4,18 +4,17 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
+#include "fakes/ExpectError.h"
+#include "gui/QtTestTree.h"
 #include "platform/qt/web/QtBrowser.h"
 #include "platform/qt/web/QtDocument.h"
-#include "runtime/RuntimeError.h"
 
-using quillmere::RuntimeError;
 using quillmere::platform::ClickedElement;
 using quillmere::platform::Document;
 using quillmere::qt::QtBrowser;
@@ -40,12 +39,9 @@ std::string WordTable() {
 
 // "91 text1" for an Object-variable-not-set error about "text1"; "no error" when none.
 QString Fault(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const RuntimeError& error) {
-    return QString::number(error.Number()) + " " + QString::fromStdString(error.Detail());
-  }
-  return QStringLiteral("no error");
+  const auto error = quillmere::test::ErrorRaisedBy(operation);
+  if (!error) return QStringLiteral("no error");
+  return QString::number(error->Number()) + " " + QString::fromStdString(error->Detail());
 }
 
 // The tag name the document reports for an id, "(none)" when it has no such element.
@@ -76,7 +72,7 @@ class WebTest : public QObject {
   void Click(QPoint at);
   Document& Doc();
 
-  QTemporaryDir dir_;
+  quillmere::test::QtTestTree dir_;
   QWidget host_;
   QtBrowser* browser_ = nullptr;
   int downloads_ = 0;
@@ -87,10 +83,7 @@ class WebTest : public QObject {
 void WebTest::initTestCase() {
   QVERIFY(dir_.isValid());
   QVERIFY(QFile::copy(QStringLiteral(QUILLMERE_CATEGORY_PAGE), dir_.filePath("left.htm")));
-  QFile plain(dir_.filePath("notext1.htm"));
-  QVERIFY(plain.open(QIODevice::WriteOnly));
-  plain.write("<html><body><table id='ItemClick'></table></body></html>");
-  plain.close();
+  dir_.Write("notext1.htm", "<html><body><table id='ItemClick'></table></body></html>");
 
   host_.resize(200, 420);
   browser_ = new QtBrowser(&host_);
@@ -203,6 +196,7 @@ void WebTest::pageCannotLeaveOrOpenWindows() {
   // With the user's click still fresh a window may be asked for; none opens.
   Eval("window.opened = [window.open('https://example.org/'), window.open('notext1.htm')]; true");
   QTRY_VERIFY(Eval("opened.every(w => w === null || w.closed)").toBool());
+  // None of the refused navigations may happen later either: an absence, watched for a while.
   QTest::qWait(300);
   QCOMPARE(browser_->url(), page);
   QCOMPARE(Eval("window.marker").toInt(), 1);
