@@ -44,7 +44,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SHOT_PROGRAM=$program SHOT_OUTPUT=$shot SHOT_WORK=$work
 
-xvfb-run -a -s "-screen 0 1280x900x24 -nolisten tcp" bash -c '
+"$(dirname "$0")/../../scripts/on_display" 1280x900x24 bash -c '
   "$SHOT_PROGRAM" >"$SHOT_WORK/log" 2>&1 &
   pid=$!
   trap "kill $pid 2>/dev/null; wait $pid 2>/dev/null" EXIT

@@ -34,7 +34,7 @@ unset DBUS_SESSION_BUS_ADDRESS XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
 TRACE_PID=$(mktemp)
 trap 'rm -f "$TRACE_PID"' EXIT
 export TRACE_PROGRAM=$program TRACE_LOG=$log TRACE_PID
-xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
+"$(dirname "$0")/../../scripts/on_display" 1280x900x24 bash -c '
   cd /
   strace -f -qq -e trace=%file,%process -o "$TRACE_LOG" \
     sh -c '"'"'echo $$ >"$0"; exec "$1"'"'"' "$TRACE_PID" "$TRACE_PROGRAM" >/dev/null 2>&1 &
