@@ -149,19 +149,16 @@ int main(int argc, char** argv) {
     MakeCategory(word + QStringLiteral("without%1").arg(size), size, false);
   }
 
-  fakes::FakeProgram fakes;
-  fakes.session.programFolder = root.path().toStdString();
   CountedList list(nullptr);
   list.resize(800, 600);
   list.show();
   const platform::ImageList pictures = qt::TopButtonPictures();
   platform::DiskFileSystem disk;
   qt::QtPictureLoader loader;
-  frmMain form(Controls{fakes.Form, fakes.picMain, fakes.fraLeft, fakes.picLogo, fakes.imgLogo,
-                        fakes.imgLogo2, fakes.fraBottom, fakes.fraTop, list, fakes.ieCategory,
-                        fakes.Timer1, pictures, fakes.imlTemplate},
-               Services{disk, loader, fakes.shell, fakes.session});
-  fakes.WireTo(form);
+  fakes::FakeProgram fakes(
+      {.lvwTemplate = &list, .imlTopButton = &pictures, .files = &disk, .pictures = &loader});
+  fakes.session.programFolder = root.path().toStdString();
+  frmMain& form = fakes.form;
   form.Form_Load();
 
   // A moment of the event loop after a list is shown, as a person looks at it.

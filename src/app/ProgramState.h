@@ -20,7 +20,6 @@ struct ProgramState {
   std::string AppFolder;
   std::string TemplatesRoot;
   std::string FirstCategory;
-  std::string PendingTemplate;
   // The category names of the application being shown, in order.
   std::vector<std::string> List1;
 

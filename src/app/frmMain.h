@@ -4,45 +4,13 @@
 
 #include <string>
 
+#include "app/Controls.h"
 #include "app/ProgramState.h"
-#include "platform/Browser.h"
-#include "platform/FileSystem.h"
-#include "platform/Frame.h"
-#include "platform/ImageList.h"
-#include "platform/ListView.h"
-#include "platform/PictureBox.h"
-#include "platform/PictureLoader.h"
-#include "platform/Session.h"
-#include "platform/Shell.h"
-#include "platform/Timer.h"
-#include "platform/Window.h"
+#include "app/Services.h"
+#include "categories/CategoryPane.h"
+#include "templates/TemplateList.h"
 
 namespace quillmere {
-
-// The window and the controls on it, as the platform built them.
-struct Controls {
-  platform::Window& Form;
-  platform::PictureBox& picMain;
-  platform::Frame& fraLeft;
-  platform::PictureBox& picLogo;
-  platform::Control& imgLogo;
-  platform::Control& imgLogo2;
-  platform::Frame& fraBottom;
-  platform::Frame& fraTop;
-  platform::ListView& lvwTemplate;
-  platform::Browser& ieCategory;
-  platform::Timer& Timer1;
-  const platform::ImageList& imlTopButton;
-  platform::ImageList& imlTemplate;
-};
-
-// The services of the desktop that the window uses.
-struct Services {
-  platform::FileSystem& files;
-  platform::PictureLoader& pictures;
-  platform::Shell& shell;
-  platform::Session& session;
-};
 
 // Mouse buttons and keys as the window's events report them.
 inline constexpr int kLeftButton = 1;
@@ -95,12 +63,9 @@ class frmMain {
   Controls c_;
   Services s_;
   ProgramState state_;
-  // Whether the table of the page is held; its clicks are received only then.
-  bool tblCategory_ = false;
-  platform::Document* webDoc_ = nullptr;
-  // Page recoveries in a row that ended in the same missing object, and which one it was.
-  int pageRecoveries_ = 0;
-  std::string lastPageFault_;
+  // Each part's own state, declared in that part's folder.
+  CategoryPane pane_;
+  TemplateList list_;
 };
 
 }  // namespace quillmere

@@ -15,8 +15,6 @@ namespace {
 constexpr const char* kTablePrefix = "<span style='display:none'>h</span>";
 constexpr const char* kTableId = "ItemClick";
 constexpr const char* kSelectionId = "text1";
-// A page that fails the same way this many reloads in a row is broken, not merely unready.
-constexpr int kMaxPageRecoveries = 3;
 
 // Whether a name from the page can name a category folder: one plain path component.
 bool IsCategoryName(const std::string& name) {
@@ -30,16 +28,16 @@ bool IsCategoryName(const std::string& name) {
 void frmMain::ieCategory_DownloadComplete() {
   // Every step is tried on its own: a step that fails is skipped without a message.
   try {
-    webDoc_ = c_.ieCategory.GetDocument();
+    pane_.webDoc = c_.ieCategory.GetDocument();
   } catch (const RuntimeError&) {
   }
   try {
-    if (webDoc_ == nullptr) throw errors::ObjectNotSet("document");
-    const auto tagName = webDoc_->TagNameOf(kTableId);
+    if (pane_.webDoc == nullptr) throw errors::ObjectNotSet("document");
+    const auto tagName = pane_.webDoc->TagNameOf(kTableId);
     if (!tagName) {
-      tblCategory_ = false;
+      pane_.tblCategory = false;
     } else if (*tagName == "TABLE") {
-      tblCategory_ = true;
+      pane_.tblCategory = true;
     }
   } catch (const RuntimeError&) {
   }
@@ -54,8 +52,8 @@ void frmMain::ieCategory_DownloadComplete() {
 
 void frmMain::ShowApplication() {
   const auto document = [this]() -> platform::Document& {
-    if (webDoc_ == nullptr) throw errors::ObjectNotSet("document");
-    return *webDoc_;
+    if (pane_.webDoc == nullptr) throw errors::ObjectNotSet("document");
+    return *pane_.webDoc;
   };
   using Step = platform::DocumentStep;
   std::string markup;
@@ -128,7 +126,7 @@ void frmMain::ShowApplication() {
       [&] {
         const auto tagName = pageStep({Step::Kind::TagNameOf, kTableId, {}});
         if (!tagName) throw errors::ObjectNotSet(kTableId);
-        tblCategory_ = *tagName == "TABLE";
+        pane_.tblCategory = *tagName == "TABLE";
       },
       [&] {
         if (markup.find("item1") != std::string::npos) {
@@ -155,17 +153,17 @@ void frmMain::ShowApplication() {
       trapping = false;
     }
   }
-  pageRecoveries_ = 0;
-  lastPageFault_.clear();
+  pane_.pageRecoveries = 0;
+  pane_.lastPageFault.clear();
 }
 
 void frmMain::RecoverPage(const RuntimeError& error) {
-  pageRecoveries_ = error.Detail() == lastPageFault_ ? pageRecoveries_ + 1 : 1;
-  lastPageFault_ = error.Detail();
-  if (pageRecoveries_ > kMaxPageRecoveries) {
+  pane_.pageRecoveries = error.Detail() == pane_.lastPageFault ? pane_.pageRecoveries + 1 : 1;
+  pane_.lastPageFault = error.Detail();
+  if (pane_.pageRecoveries > CategoryPane::kMaxPageRecoveries) {
     // Reloading will not mend this page; say so once and wait for the user to try again.
-    pageRecoveries_ = 0;
-    lastPageFault_.clear();
+    pane_.pageRecoveries = 0;
+    pane_.lastPageFault.clear();
     // Without the selection mark the table is in place and answers clicks: the display goes on
     // to its list, and the user hears exactly what the page lacks.
     const bool shown = error.Detail() == kSelectionId;
@@ -198,8 +196,8 @@ void frmMain::ListWhileThePageIsAway() {
 
 bool frmMain::tblCategory_onclick(const platform::ClickedElement& clicked) {
   // Clicks count only on the table the program holds.
-  if (!tblCategory_) return false;
-  if (webDoc_ == nullptr) throw errors::ObjectNotSet("document");
+  if (!pane_.tblCategory) return false;
+  if (pane_.webDoc == nullptr) throw errors::ObjectNotSet("document");
   // The table's own id, "ItemClick", starts with a capital and never counts as a cell.
   if (!clicked.id.starts_with("item")) return false;
   // The cell's text becomes a folder name under the application's folder. A page can write any

@@ -11,7 +11,7 @@ void frmMain::ActivateTab(Int16 index) {
   state_.ActiveTab = index;
   state_.Tab(index).Activated = true;
   // A switch is the user trying again: a page given up on earlier gets its reloads back.
-  pageRecoveries_ = 0;
+  pane_.pageRecoveries = 0;
   ShowApplication();
 }
 

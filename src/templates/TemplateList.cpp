@@ -7,32 +7,32 @@ namespace {
 constexpr int kShowNormal = 1;
 }  // namespace
 
-void frmMain::lvwTemplate_MouseDown(int, int, float, float) { state_.PendingTemplate.clear(); }
+void frmMain::lvwTemplate_MouseDown(int, int, float, float) { list_.PendingTemplate.clear(); }
 
 void frmMain::lvwTemplate_ItemClick(const std::string& itemKey) {
-  state_.PendingTemplate = c_.lvwTemplate.Tag(itemKey);
+  list_.PendingTemplate = c_.lvwTemplate.Tag(itemKey);
 }
 
 void frmMain::lvwTemplate_MouseUp(int Button, int, float, float) {
-  if (!state_.PendingTemplate.empty() && Button == kLeftButton) OpenPendingTemplate();
+  if (!list_.PendingTemplate.empty() && Button == kLeftButton) OpenPendingTemplate();
 }
 
 void frmMain::lvwTemplate_KeyDown(int KeyCode, int) {
   if (KeyCode != kKeyReturn) {
-    state_.PendingTemplate.clear();
+    list_.PendingTemplate.clear();
     return;
   }
   const auto selected = c_.lvwTemplate.SelectedKey();
-  state_.PendingTemplate = selected ? c_.lvwTemplate.Tag(*selected) : std::string();
+  list_.PendingTemplate = selected ? c_.lvwTemplate.Tag(*selected) : std::string();
 }
 
 void frmMain::lvwTemplate_KeyUp(int KeyCode, int) {
-  if (!state_.PendingTemplate.empty() && KeyCode == kKeyReturn) OpenPendingTemplate();
+  if (!list_.PendingTemplate.empty() && KeyCode == kKeyReturn) OpenPendingTemplate();
 }
 
 void frmMain::OpenPendingTemplate() {
   // The shell's default action, owned by the desktop window rather than ours.
-  s_.shell.ShellExecute(s_.shell.GetDesktopWindow(), "", state_.PendingTemplate, "", "",
+  s_.shell.ShellExecute(s_.shell.GetDesktopWindow(), "", list_.PendingTemplate, "", "",
                         kShowNormal);
 }
 

@@ -137,12 +137,16 @@ void AddPicture(platform::ImageList& list, const std::string& key, int size) {
   list.Add(key, std::make_shared<FakePicture>(key, size, size));
 }
 
+// The real part where one is given, else the fake.
+template <typename Part, typename Fake>
+Part& Either(Part* real, Fake& fake) {
+  return real != nullptr ? *real : fake;
+}
+
 }  // namespace
 
-FakeProgram::FakeProgram()
-    : form(Controls{Form, picMain, fraLeft, picLogo, imgLogo, imgLogo2, fraBottom, fraTop,
-                    lvwTemplate, ieCategory, Timer1, imlTopButton, imlTemplate},
-           Services{files, pictures, shell, session}) {
+FakeProgram::FakeProgram(const RealParts& real)
+    : form(ProgramControls(real), ProgramServices(real)) {
   for (const char* key :
        {"Word", "Excel", "PowerPoint", "Access", "Publisher", "Outlook Today", "The Web"}) {
     AddPicture(imlTopButton, key, 16);
@@ -151,14 +155,36 @@ FakeProgram::FakeProgram()
                           "icnPublisher.bmp", "icnWeb.bmp"}) {
     AddPicture(imlTopButton, key, 102);
   }
-  Form.Resize(12000, 9000);  // whatever the design-time data gives; Form_Load sets the size
-  WireTo(form);
+  Timer1.enabled = design::kFormDesign.Timer1.Enabled;
+  // The design-time client area in the fake desktop's frame; Form_Load sets the starting size.
+  const design::Placement& client = design::kFormDesign.ClientArea;
+  Form.Resize(client.Width + Form.frameWidth, client.Height + Form.frameHeight);
+  Form.onResize = [this] { form.Form_Resize(); };
+  picMain.geometry.onResize = [this] { form.picMain_Resize(); };
+  picLogo.geometry.onResize = [this] { form.picLogo_Resize(); };
 }
 
-void FakeProgram::WireTo(frmMain& other) {
-  Form.onResize = [&other] { other.Form_Resize(); };
-  picMain.geometry.onResize = [&other] { other.picMain_Resize(); };
-  picLogo.geometry.onResize = [&other] { other.picLogo_Resize(); };
+Controls FakeProgram::ProgramControls(const RealParts& real) {
+  return Controls{.Form = Form,
+                  .picMain = Either(real.picMain, picMain),
+                  .fraLeft = Either(real.fraLeft, fraLeft),
+                  .picLogo = Either(real.picLogo, picLogo),
+                  .imgLogo = Either(real.imgLogo, imgLogo),
+                  .imgLogo2 = Either(real.imgLogo2, imgLogo2),
+                  .fraBottom = Either(real.fraBottom, fraBottom),
+                  .fraTop = Either(real.fraTop, fraTop),
+                  .lvwTemplate = Either(real.lvwTemplate, lvwTemplate),
+                  .ieCategory = Either(real.ieCategory, ieCategory),
+                  .Timer1 = Either(real.Timer1, Timer1),
+                  .imlTopButton = Either(real.imlTopButton, imlTopButton),
+                  .imlTemplate = Either(real.imlTemplate, imlTemplate)};
+}
+
+Services FakeProgram::ProgramServices(const RealParts& real) {
+  return Services{.files = Either(real.files, files),
+                  .pictures = Either(real.pictures, pictures),
+                  .shell = Either(real.shell, shell),
+                  .session = Either(real.session, session)};
 }
 
 void FakeSession::ReportError(const RuntimeError& error) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FormDesign.h"
 #include "app/frmMain.h"
 
 namespace quillmere::fakes {
@@ -17,6 +18,8 @@ class FakeControl : public platform::Control {
  public:
   FakeControl(float left = 0, float top = 0, float width = 0, float height = 0)
       : left_(left), top_(top), width_(width), height_(height) {}
+  explicit FakeControl(const design::Placement& place)
+      : FakeControl(place.Left, place.Top, place.Width, place.Height) {}
 
   float Left() const override { return left_; }
   float Top() const override { return top_; }
@@ -37,6 +40,7 @@ class Placed : public Base {
  public:
   Placed(float left = 0, float top = 0, float width = 0, float height = 0)
       : geometry(left, top, width, height) {}
+  explicit Placed(const design::Placement& place) : geometry(place) {}
   float Left() const override { return geometry.Left(); }
   float Top() const override { return geometry.Top(); }
   float Width() const override { return geometry.Width(); }
@@ -238,21 +242,47 @@ class FakeSession : public platform::Session {
   void EndProgram() override { ended = true; }
 };
 
-// The whole window on fakes, with the design-time values of its controls, wired so that size
-// changes run the window's resize handlers as the real platform does.
+// Real controls and services that take the place of fakes in a program that mixes the two: the
+// GUI tests and the benchmarks that run a real list or strip among fakes. Each one given is
+// handed to the program in place of the fake of the same name, which then stays unused. A real
+// control's own resize notification is for its owner to wire.
+struct RealParts {
+  platform::PictureBox* picMain = nullptr;
+  platform::Frame* fraLeft = nullptr;
+  platform::PictureBox* picLogo = nullptr;
+  platform::Control* imgLogo = nullptr;
+  platform::Control* imgLogo2 = nullptr;
+  platform::Frame* fraBottom = nullptr;
+  platform::Frame* fraTop = nullptr;
+  platform::ListView* lvwTemplate = nullptr;
+  platform::Browser* ieCategory = nullptr;
+  platform::Timer* Timer1 = nullptr;
+  const platform::ImageList* imlTopButton = nullptr;
+  platform::ImageList* imlTemplate = nullptr;
+  platform::FileSystem* files = nullptr;
+  platform::PictureLoader* pictures = nullptr;
+  platform::Shell* shell = nullptr;
+  platform::Session* session = nullptr;
+};
+
+// The whole window on fakes, placed by the window's design-time data and wired so that size
+// changes run the window's resize handlers as the real platform does. The fakes' colours start
+// unset (0), so that a test sees the colours the program itself gave them.
 struct FakeProgram {
-  FakeProgram();
+  FakeProgram() : FakeProgram(RealParts{}) {}
+  // The program with some real parts among the fakes.
+  explicit FakeProgram(const RealParts& real);
 
   FakeWindow Form;
-  FakePictureBox picMain{-120, 0, 7335, 6975};
-  FakeFrame fraLeft{0, 2040, 100, 4665};
-  FakePictureBox picLogo{0, 0, 6375, 1455};
-  FakeControl imgLogo{0, 0, 7920, 975};
-  FakeControl imgLogo2{4680, 0, 1080, 975};
-  FakeFrame fraBottom{600, 6120, 2175, 100};
-  FakeFrame fraTop{720, 1440, 2175, 100};
-  FakeListView lvwTemplate{3120, 1560, 3855, 4455};
-  FakeBrowser ieCategory{120, 1560, 2775, 4455};
+  FakePictureBox picMain{design::kFormDesign.picMain.place};
+  FakeFrame fraLeft{design::kFormDesign.fraLeft.place};
+  FakePictureBox picLogo{design::kFormDesign.picLogo.place};
+  FakeControl imgLogo{design::kFormDesign.imgLogo.place};
+  FakeControl imgLogo2{design::kFormDesign.imgLogo2.place};
+  FakeFrame fraBottom{design::kFormDesign.fraBottom.place};
+  FakeFrame fraTop{design::kFormDesign.fraTop.place};
+  FakeListView lvwTemplate{design::kFormDesign.lvwTemplate};
+  FakeBrowser ieCategory{design::kFormDesign.ieCategory};
   FakeTimer Timer1;
   platform::ImageList imlTopButton;
   platform::ImageList imlTemplate;
@@ -267,9 +297,10 @@ struct FakeProgram {
   void LoadPage(std::unique_ptr<FakeDocument> document = std::make_unique<FakeDocument>());
   // The keys of the list's items, in order.
   std::vector<std::string> Listed() const;
-  // Sends the resize notifications of the fake window and boxes to another program, one that
-  // uses some real controls beside these fakes.
-  void WireTo(frmMain& other);
+
+ private:
+  Controls ProgramControls(const RealParts& real);
+  Services ProgramServices(const RealParts& real);
 };
 
 }  // namespace quillmere::fakes

@@ -15,21 +15,19 @@ struct StripProgram {
   explicit StripProgram(float stripWidth) {
     fakes.Form.frameWidth = 10800 - 8000;  // lets the strip be narrow as well as wide
     strip.resize(1, 1);
-    strip.Move(0, 0, 6375, 1455);
+    const design::Placement& place = design::kFormDesign.picLogo.place;
+    strip.Move(place.Left, place.Top, place.Width, place.Height);
     strip.onResize = [this] { form.picLogo_Resize(); };
-    fakes.WireTo(form);
     form.Form_Load();
     fakes.Form.Resize(stripWidth + fakes.Form.frameWidth, 7000);
   }
   QColor At(int x, int y) const { return strip.Surface().pixelColor(x, y); }
 
-  fakes::FakeProgram fakes;
-  QtPictureBox strip{nullptr, 0x00D8D8D8, kWindowText};
+  QtPictureBox strip{nullptr, design::kFormDesign.picLogo.BackColor,
+                     design::kFormDesign.picLogo.ForeColor};
   platform::ImageList pictures = TopButtonPictures();
-  frmMain form{Controls{fakes.Form, fakes.picMain, fakes.fraLeft, strip, fakes.imgLogo,
-                        fakes.imgLogo2, fakes.fraBottom, fakes.fraTop, fakes.lvwTemplate,
-                        fakes.ieCategory, fakes.Timer1, pictures, fakes.imlTemplate},
-               Services{fakes.files, fakes.pictures, fakes.shell, fakes.session}};
+  fakes::FakeProgram fakes{{.picLogo = &strip, .imlTopButton = &pictures}};
+  frmMain& form = fakes.form;
 };
 
 const QColor kGrey(216, 216, 216), kNavy(0, 0, 102), kRule(51, 51, 51);

@@ -97,7 +97,6 @@ class TemplateListGui : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(root.isValid());
     fakes.session.programFolder = root.path().toStdString();
-    fakes.WireTo(form);
     form.Form_Load();
     list.resize(600, 400);
   }
@@ -158,15 +157,13 @@ class TemplateListGui : public ::testing::Test {
   }
 
   QTemporaryDir root;
-  fakes::FakeProgram fakes;
   QtListView list{nullptr};
   platform::ImageList pictures = TopButtonPictures();
   platform::DiskFileSystem disk;
   QtPictureLoader loader;
-  frmMain form{Controls{fakes.Form, fakes.picMain, fakes.fraLeft, fakes.picLogo, fakes.imgLogo,
-                        fakes.imgLogo2, fakes.fraBottom, fakes.fraTop, list, fakes.ieCategory,
-                        fakes.Timer1, pictures, fakes.imlTemplate},
-               Services{disk, loader, fakes.shell, fakes.session}};
+  fakes::FakeProgram fakes{
+      {.lvwTemplate = &list, .imlTopButton = &pictures, .files = &disk, .pictures = &loader}};
+  frmMain& form = fakes.form;
 };
 
 TEST_F(TemplateListGui, ListsMatchingFilesAndDrawsTheirPreviewsOrTheDefaultPicture) {

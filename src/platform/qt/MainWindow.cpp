@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <array>
 
+#include "app/FormDesign.h"
 #include "platform/qt/Pictures.h"
 #include "platform/qt/QtEvents.h"
 
@@ -11,38 +12,50 @@ namespace quillmere::qt {
 
 namespace {
 
-constexpr Colour kBandColour = 0x00E7B49A;
-constexpr Colour kStripColour = 0x00D8D8D8;
+constexpr const design::WindowDesign& kDesign = design::kFormDesign;
 
-QtFrame* Band(QWidget* parent, float left, float top, float width, float height) {
-  auto* band = new QtFrame(parent);
-  band->SetBackColor(kBandColour);
-  band->Move(left, top, width, height);
-  return band;
+template <typename Control>
+void Place(Control& control, const design::Placement& place) {
+  control.Move(place.Left, place.Top, place.Width, place.Height);
+}
+
+QtFrame* Band(QWidget* parent, const design::BandDesign& band) {
+  auto* frame = new QtFrame(parent);
+  frame->SetBackColor(band.BackColor);
+  Place(*frame, band.place);
+  return frame;
+}
+
+QtImage* Image(QWidget* parent, const QPixmap& picture, const design::ImageDesign& image) {
+  auto* control = new QtImage(parent, picture, image.Stretch);
+  // An image that is not stretched keeps its picture's size.
+  if (image.Stretch) Place(*control, image.place);
+  return control;
 }
 
 }  // namespace
 
-MainWindow::MainWindow() : imlTopButton(TopButtonPictures()) {
-  setWindowTitle(QStringLiteral("Quillmere"));
+MainWindow::MainWindow() : Timer1(kDesign.Timer1.Interval), imlTopButton(TopButtonPictures()) {
+  setWindowTitle(QString::fromUtf8(kDesign.Caption));
   setWindowIcon(WindowIcon());
   // The design-time client area; Form_Load sets the size the window starts with.
-  setGeometry(ToPixels(540), ToPixels(1050), ToPixels(8025), ToPixels(7065));
+  setGeometry(ToPixels(kDesign.ClientArea.Left), ToPixels(kDesign.ClientArea.Top),
+              ToPixels(kDesign.ClientArea.Width), ToPixels(kDesign.ClientArea.Height));
+  Timer1.SetEnabled(kDesign.Timer1.Enabled);
 
-  picMain = new QtPictureBox(this, kBandColour, kWindowText);
-  picMain->Move(-120, 0, 7335, 6975);
-  fraLeft = Band(picMain, 0, 2040, 100, 4665);
-  picLogo = new QtTabStrip(picMain, kStripColour, kWindowText);
-  picLogo->Move(0, 0, 6375, 1455);
-  imgLogo = new QtImage(picLogo, BannerPicture(), false);
-  imgLogo2 = new QtImage(picLogo, BannerFillerPicture(), true);
-  imgLogo2->Move(4680, 0, 1080, 975);
-  fraBottom = Band(picMain, 600, 6120, 2175, 100);
-  fraTop = Band(picMain, 720, 1440, 2175, 100);
+  picMain = new QtPictureBox(this, kDesign.picMain.BackColor, kDesign.picMain.ForeColor);
+  Place(*picMain, kDesign.picMain.place);
+  fraLeft = Band(picMain, kDesign.fraLeft);
+  picLogo = new QtTabStrip(picMain, kDesign.picLogo.BackColor, kDesign.picLogo.ForeColor);
+  Place(*picLogo, kDesign.picLogo.place);
+  imgLogo = Image(picLogo, BannerPicture(), kDesign.imgLogo);
+  imgLogo2 = Image(picLogo, BannerFillerPicture(), kDesign.imgLogo2);
+  fraBottom = Band(picMain, kDesign.fraBottom);
+  fraTop = Band(picMain, kDesign.fraTop);
   lvwTemplate = new QtListView(picMain);
-  lvwTemplate->Move(3120, 1560, 3855, 4455);
+  Place(*lvwTemplate, kDesign.lvwTemplate);
   ieCategory = new QtBrowser(picMain);
-  ieCategory->Move(120, 1560, 2775, 4455);
+  Place(*ieCategory, kDesign.ieCategory);
 
   // The bands lie over the browser: its edges are tucked under them.
   fraLeft->raise();
@@ -99,9 +112,19 @@ bool MainWindow::focusNextPrevChild(bool next) {
 }
 
 Controls MainWindow::ProgramControls() {
-  return Controls{*this,     *picMain,     *fraLeft,   *picLogo,     *imgLogo,
-                  *imgLogo2, *fraBottom,   *fraTop,    *lvwTemplate, *ieCategory,
-                  Timer1,    imlTopButton, imlTemplate};
+  return Controls{.Form = *this,
+                  .picMain = *picMain,
+                  .fraLeft = *fraLeft,
+                  .picLogo = *picLogo,
+                  .imgLogo = *imgLogo,
+                  .imgLogo2 = *imgLogo2,
+                  .fraBottom = *fraBottom,
+                  .fraTop = *fraTop,
+                  .lvwTemplate = *lvwTemplate,
+                  .ieCategory = *ieCategory,
+                  .Timer1 = Timer1,
+                  .imlTopButton = imlTopButton,
+                  .imlTemplate = imlTemplate};
 }
 
 }  // namespace quillmere::qt

@@ -1,7 +1,7 @@
-// The main window and its controls, with their design-time values.
+// The main window and its controls, built from the window's design-time data.
 #pragma once
 
-#include "app/frmMain.h"
+#include "app/Controls.h"
 #include "platform/ImageList.h"
 #include "platform/qt/QtFrame.h"
 #include "platform/qt/QtListView.h"
@@ -36,7 +36,7 @@ class MainWindow : public QtWindow {
   QtFrame* fraTop;
   QtListView* lvwTemplate;
   QtBrowser* ieCategory;
-  QtTimer Timer1{2};
+  QtTimer Timer1;
   const platform::ImageList imlTopButton;
   platform::ImageList imlTemplate;
 

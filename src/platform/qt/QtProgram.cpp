@@ -50,7 +50,8 @@ class QtProgram::InputHold : public QObject {
 QtProgram::QtProgram(const Options& options, QString collection)
     : shell_(options.opener ? QtShell(options.opener) : QtShell()),
       session_(&window_, options.messages, options.programFolder, std::move(collection)),
-      form_(window_.ProgramControls(), Services{files_, pictures_, shell_, session_}),
+      form_(window_.ProgramControls(),
+            Services{.files = files_, .pictures = pictures_, .shell = shell_, .session = session_}),
       dispatcher_(session_),
       inputHold_(std::make_unique<InputHold>(window_, dispatcher_)) {
   shell_.SetReporter(

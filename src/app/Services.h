@@ -1,0 +1,21 @@
+// The services of the desktop that the window uses: its files, pictures, shell and session.
+#pragma once
+
+#include "app/NamedMembersOnly.h"
+#include "platform/FileSystem.h"
+#include "platform/PictureLoader.h"
+#include "platform/Session.h"
+#include "platform/Shell.h"
+
+namespace quillmere {
+
+// Built with designated initialisers only, as Controls is.
+struct Services {
+  [[no_unique_address]] NamedMembersOnly namedMembersOnly{};
+  platform::FileSystem& files;
+  platform::PictureLoader& pictures;
+  platform::Shell& shell;
+  platform::Session& session;
+};
+
+}  // namespace quillmere
