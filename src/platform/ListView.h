@@ -15,7 +15,8 @@ class ListView : public Control {
   virtual int Count() const = 0;
   virtual void Clear() = 0;
   // Adds an item at the end. Raises "Key is not unique" for a key already in the list and
-  // "Element not found" when the icon key is not in the bound image list.
+  // "Element not found" when the icon key is not in the bound image list, "Invalid picture"
+  // when its picture is not one of this platform.
   virtual void Add(const std::string& key, const std::string& text, const std::string& iconKey) = 0;
   // Raises "Element not found" for a key not in the list.
   virtual std::string Tag(const std::string& key) const = 0;

@@ -14,7 +14,7 @@ class PictureLoader {
   // The picture of the bitmap file at path, judged from what the folder listing told about it
   // (file). The picture may be decoded only when it is first drawn; one that then turns out
   // not to be a picture is drawn as fallback. Raises "Invalid picture" (481) for a file that
-  // plainly is not one.
+  // plainly is not one, and for a fallback that is not a picture of this platform.
   virtual PicturePtr LoadPicture(const std::string& path, const FileEntry& file,
                                  PicturePtr fallback) = 0;
 };

@@ -82,9 +82,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !onKeyDown) return false;
   // Only the first delivery, to the control with the focus: an unused key travels on to its
   // parents, and must not be looked at twice.
-  auto* widget = qobject_cast<QWidget*>(watched);
+  QWidget* widget = WidgetOfWindow(watched, *this);
   QWidget* focus = QApplication::focusWidget();
-  if (widget == nullptr || widget->window() != this || widget != (focus ? focus : this)) {
+  if (widget == nullptr || widget != (focus ? focus : this)) {
     return false;
   }
   auto* key = static_cast<QKeyEvent*>(event);

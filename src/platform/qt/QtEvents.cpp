@@ -1,6 +1,24 @@
 #include "platform/qt/QtEvents.h"
 
+#include <QWidget>
+
 namespace quillmere::qt {
+
+// The embedded browser's objects come from a library built without run-time type information,
+// and a filter of the whole application sees them too: the undefined-behaviour sanitizer could
+// not check their dynamic type and would stop the program here. Only what Qt keeps for every
+// object is read (whether it is a widget, its window), so that check is left out of this one
+// function.
+#if defined(__GNUC__)
+#define QUILLMERE_NO_DYNAMIC_TYPE_CHECK __attribute__((no_sanitize("vptr")))
+#else
+#define QUILLMERE_NO_DYNAMIC_TYPE_CHECK
+#endif
+QUILLMERE_NO_DYNAMIC_TYPE_CHECK QWidget* WidgetOfWindow(QObject* receiver, const QWidget& window) {
+  if (receiver == nullptr || !receiver->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(receiver);
+  return widget->window() == &window ? widget : nullptr;
+}
 
 int ButtonOf(Qt::MouseButton button) {
   switch (button) {

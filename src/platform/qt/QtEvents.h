@@ -1,7 +1,11 @@
-// Mouse buttons, modifier keys and key codes as the program's handlers take them.
+// Mouse buttons, modifier keys and key codes as the program's handlers take them, and the
+// widget of the window that an event goes to.
 #pragma once
 
 #include <Qt>
+
+class QObject;
+class QWidget;
 
 namespace quillmere::qt {
 
@@ -11,5 +15,8 @@ int ButtonOf(Qt::MouseButton button);
 int ShiftOf(Qt::KeyboardModifiers modifiers);
 // The desktop's virtual key code: 13 for Enter, 37 to 40 for the arrows, and so on.
 int KeyCodeOf(int qtKey);
+// The receiver of an event as a widget of window, or nullptr when it is no widget or lies in
+// another window. Safe on any object of the process, the embedded browser's own included.
+QWidget* WidgetOfWindow(QObject* receiver, const QWidget& window);
 
 }  // namespace quillmere::qt

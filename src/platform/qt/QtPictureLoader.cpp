@@ -1,6 +1,7 @@
 #include "platform/qt/QtPictureLoader.h"
 
 #include "platform/qt/PreviewDecoder.h"
+#include "platform/qt/QtPicture.h"
 #include "platform/qt/QtPreview.h"
 #include "runtime/Path.h"
 #include "runtime/RuntimeError.h"
@@ -19,6 +20,10 @@ platform::PicturePtr QtPictureLoader::LoadPicture(const std::string& path,
   if (file.kind == platform::FileEntry::Kind::Other) throw errors::InvalidPicture(path);
   if (file.size && (*file.size < kSmallestBitmap ||
                     *file.size > static_cast<std::uint64_t>(kPreviewMemoryLimit))) {
+    throw errors::InvalidPicture(path);
+  }
+  // The picture drawn in place of a preview that is no bitmap must be one this platform draws.
+  if (fallback && dynamic_cast<const QtPicture*>(fallback.get()) == nullptr) {
     throw errors::InvalidPicture(path);
   }
   const std::size_t cut = path.find_last_of(kPathSeparator[0]) + 1;

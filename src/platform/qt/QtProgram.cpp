@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "platform/qt/QtEvents.h"
+
 namespace quillmere::qt {
 
 // Holds the user's input to the window while the program is busy with a handler (inside the
@@ -30,8 +32,9 @@ class QtProgram::InputHold : public QObject {
       default:
         return false;
     }
-    auto* widget = qobject_cast<QWidget*>(receiver);
-    if (!dispatcher_.Busy() || widget == nullptr || widget->window() != &window_) return false;
+    if (!dispatcher_.Busy()) return false;
+    QWidget* widget = WidgetOfWindow(receiver, window_);
+    if (widget == nullptr) return false;
     dispatcher_.Hold([target = QPointer<QWidget>(widget), later = event->clone()] {
       std::unique_ptr<QEvent> owned(later);
       if (target) QCoreApplication::sendEvent(target, owned.get());
