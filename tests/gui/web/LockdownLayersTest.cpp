@@ -84,6 +84,7 @@ class LockdownLayersTest : public QObject {
   void theRequestFilterHoldsWithTheSettingsOpenedUp();
   void theSettingsHoldWithoutTheRequestFilter();
   void aFailedLoadLeavesThePaneEmpty();
+  void thePageCannotLoadItselfAgain();
 
  private:
   // Loads a page that reaches out (over WebSockets too when asked) into a browser that `open`
@@ -199,6 +200,61 @@ void LockdownLayersTest::aFailedLoadLeavesThePaneEmpty() {
     QVERIFY2(plain(), "the pane shows a page of the browser's");
     QTest::qWait(100);
   }
+}
+
+void LockdownLayersTest::thePageCannotLoadItselfAgain() {
+  // A reload would throw away the table the program wrote, and with it the categories shown.
+  // Each way is tried alone: navigations made together cancel each other and prove nothing.
+  // The page's file setting refuses these as well; it is opened up here so that the check of
+  // navigations holds on its own.
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QFile page(dir.filePath("left.htm"));
+  QVERIFY(page.open(QIODevice::WriteOnly));
+  page.write(
+      "<html><body><a id='self' href='left.htm' style='position:fixed;left:0;top:0;"
+      "width:150px;height:40px;display:block'>again</a><table id='ItemClick'></table>"
+      "<form id='form' action='left.htm'></form></body></html>");
+  page.close();
+  QWidget host;
+  host.resize(200, 400);
+  auto* browser = new QtBrowser(&host);
+  browser->resize(200, 400);
+  int downloads = 0;
+  browser->onDownloadComplete = [&] { ++downloads; };
+  browser->page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls,
+                                            true);
+  host.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&host));
+  browser->Navigate2(page.fileName().toStdString());
+  QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
+  QVERIFY(browser->GetDocument() != nullptr);
+
+  const auto eval = [&](const QString& script) {
+    auto result = std::make_shared<std::optional<QVariant>>();
+    browser->page()->runJavaScript(script, [result](const QVariant& v) { *result = v; });
+    if (!QTest::qWaitFor([&] { return result->has_value(); }, 5000)) return QVariant();
+    return **result;
+  };
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"a link to itself",
+       [&] { QTest::mouseClick(browser->focusProxy(), Qt::LeftButton, {}, QPoint(50, 20)); }},
+      {"reload", [&] { eval("location.reload(); true"); }},
+      {"assign", [&] { eval("location.assign(location.href); true"); }},
+      {"form", [&] { eval("document.getElementById('form').submit(); true"); }},
+  };
+  for (const auto& [name, navigate] : ways) {
+    QCOMPARE(eval("window.marker = '" + QString::fromUtf8(name) + "'").toString(), name);
+    navigate();
+    QElapsedTimer watched;
+    watched.start();
+    while (watched.elapsed() < 1000) {
+      QCOMPARE(eval("window.marker").toString(), name);
+      QTest::qWait(100);
+    }
+  }
+  QCOMPARE(downloads, 1);
+  QCOMPARE(browser->GetDocument()->TagNameOf("ItemClick").value_or("(none)"), "TABLE");
 }
 
 QTEST_MAIN(LockdownLayersTest)
