@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -184,21 +185,16 @@ void LockdownLayersTest::aFailedLoadLeavesThePaneEmpty() {
   QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
   QCOMPARE(browser->GetDocument(), nullptr);
 
-  // The pane stays one plain colour: no words, no icon of the browser's.
-  const auto plain = [&] {
-    const QImage shot = browser->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < shot.height(); ++y) {
-      for (int x = 0; x < shot.width(); ++x) {
-        if (shot.pixel(x, y) != shot.pixel(0, 0)) return false;
-      }
-    }
-    return true;
-  };
-  QElapsedTimer watched;
-  watched.start();
-  while (watched.elapsed() < 2000) {
-    QVERIFY2(plain(), "the pane shows a page of the browser's");
-    QTest::qWait(100);
+  // By the time the failure is reported, an error page would be in place: the pane holds no
+  // words and shows one plain colour.
+  auto text = std::make_shared<std::optional<QVariant>>();
+  browser->page()->runJavaScript("document.body ? document.body.innerText : ''",
+                                 [text](const QVariant& v) { *text = v; });
+  QTRY_VERIFY(text->has_value());
+  QCOMPARE(text->value().toString(), QString());
+  const QImage shot = browser->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) QCOMPARE(shot.pixel(x, y), shot.pixel(0, 0));
   }
 }
 
@@ -243,15 +239,19 @@ void LockdownLayersTest::thePageCannotLoadItselfAgain() {
       {"assign", [&] { eval("location.assign(location.href); true"); }},
       {"form", [&] { eval("document.getElementById('form').submit(); true"); }},
   };
+  // A refused navigation still starts and ends a load of the page's: its end is when the
+  // outcome is known.
+  int ended = 0;
+  connect(browser->page(), &QWebEnginePage::loadingChanged, this,
+          [&](const QWebEngineLoadingInfo& info) {
+            if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus) ++ended;
+          });
   for (const auto& [name, navigate] : ways) {
     QCOMPARE(eval("window.marker = '" + QString::fromUtf8(name) + "'").toString(), name);
+    const int before = ended;
     navigate();
-    QElapsedTimer watched;
-    watched.start();
-    while (watched.elapsed() < 1000) {
-      QCOMPARE(eval("window.marker").toString(), name);
-      QTest::qWait(100);
-    }
+    QTRY_VERIFY_WITH_TIMEOUT(ended > before, 5000);
+    QCOMPARE(eval("window.marker").toString(), name);
   }
   QCOMPARE(downloads, 1);
   QCOMPARE(browser->GetDocument()->TagNameOf("ItemClick").value_or("(none)"), "TABLE");
