@@ -1,6 +1,7 @@
 // The lock-down of the embedded browser layer by layer, on the real QtWebEngine: the request
-// filter holds with the page's settings opened up, the settings hold without the filter, and a
-// load that fails leaves the pane empty instead of showing the browser's error page.
+// filter holds with the page's settings opened up, the settings hold without the filter, the
+// check of navigations holds without the file setting, and a load that fails leaves the pane
+// empty instead of showing the browser's error page.
 #include <fcntl.h>
 #include <unistd.h>
 
