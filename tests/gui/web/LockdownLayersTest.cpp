@@ -5,11 +5,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -87,6 +89,7 @@ class LockdownLayersTest : public QObject {
   void theSettingsHoldWithoutTheRequestFilter();
   void aFailedLoadLeavesThePaneEmpty();
   void thePageCannotLoadItselfAgain();
+  void aDialogNeverAppears();
 
  private:
   // Loads a page that reaches out (over WebSockets too when asked) into a browser that `open`
@@ -256,6 +259,47 @@ void LockdownLayersTest::thePageCannotLoadItselfAgain() {
   }
   QCOMPARE(downloads, 1);
   QCOMPARE(browser->GetDocument()->TagNameOf("ItemClick").value_or("(none)"), "TABLE");
+}
+
+void LockdownLayersTest::aDialogNeverAppears() {
+  // A dialog that did appear would wait for an answer in a loop of its own; it is answered here
+  // and counted, so that the test fails at once instead of hanging.
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QFile page(dir.filePath("left.htm"));
+  QVERIFY(page.open(QIODevice::WriteOnly));
+  page.write(
+      "<html><body><table id='ItemClick'></table><script>window.answers = [];"
+      "window.addEventListener('load', function () { answers.push(String(alert('a')),"
+      " String(confirm('c')), String(prompt('p', 'x'))); });</script></body></html>");
+  page.close();
+  QWidget host;
+  auto* browser = new QtBrowser(&host);
+  int downloads = 0;
+  browser->onDownloadComplete = [&] { ++downloads; };
+  int dialogs = 0;
+  QTimer answering;
+  connect(&answering, &QTimer::timeout, [&] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      ++dialogs;
+      dialog->close();
+    }
+  });
+  answering.start(50);
+  host.show();
+  browser->Navigate2(page.fileName().toStdString());
+  QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
+  auto answers = std::make_shared<std::optional<QVariant>>();
+  QTRY_VERIFY_WITH_TIMEOUT(
+      [&] {
+        browser->page()->runJavaScript("answers.join()", [answers](const QVariant& v) {
+          if (!v.toString().isEmpty()) *answers = v;
+        });
+        return answers->has_value();
+      }(),
+      10000);
+  QCOMPARE(dialogs, 0);
+  QCOMPARE(answers->value().toString(), "undefined,false,null");
 }
 
 QTEST_MAIN(LockdownLayersTest)
