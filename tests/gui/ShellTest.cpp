@@ -185,5 +185,20 @@ TEST_F(DesktopOpenerTest, AFailingOpenerOrNoAssociationIsReported) {
   }
 }
 
+TEST_F(DesktopOpenerTest, AFailureIsHeardThoughTheOpenerLeftAProgramRunning) {
+  // An opener that starts something in the background, as xdg-open starts an application, and
+  // then fails: what it left running must not hold the answer back until it ends.
+  Write("leaves", QStringLiteral("#!/bin/sh\nsleep 60 &\necho $! >> '%1'\nexit 4\n")
+                      .arg(Path("record"))
+                      .toUtf8());
+  QFile::setPermissions(Path("leaves"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QtShell shell(QtShell::Programs{Path("leaves"), {}});
+  Open(shell, Write("預算.xlt", "xlt"));
+  const bool heard = QTest::qWaitFor([&] { return !messages.isEmpty(); }, kWait);
+  for (const QString& left : Record()) kill(left.toInt(), SIGTERM);
+  ASSERT_TRUE(heard);
+  EXPECT_TRUE(messages[0].contains("預算.xlt")) << messages[0].toStdString();
+}
+
 }  // namespace
 }  // namespace quillmere::qt

@@ -1,0 +1,306 @@
+// The lock-down of the embedded browser layer by layer, on the real QtWebEngine: the request
+// filter holds with the page's settings opened up, the settings hold without the filter, the
+// check of navigations holds without the file setting, and a load that fails leaves the pane
+// empty instead of showing the browser's error page.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/qt/web/QtBrowser.h"
+
+using quillmere::qt::QtBrowser;
+
+namespace {
+
+// Reads a local file and reaches the loopback listener every way a page has; records for each
+// "read:<what>" or "open" when it got through, "refused" otherwise, and sets `done` at the end.
+constexpr const char* kReachOut = R"JS(
+var results = {};
+function note(name, promise) {
+  return promise.then(function (v) { results[name] = v; },
+                      function () { results[name] = 'refused'; });
+}
+function read(response) { return response.text().then(function (t) { return 'read:' + t; }); }
+function xhr(url) {
+  return new Promise(function (ok, no) {
+    var x = new XMLHttpRequest();
+    x.onload = function () { ok('read:' + x.responseText); };
+    x.onerror = no;
+    try { x.open('GET', url); x.send(); } catch (e) { no(e); }
+  });
+}
+function element(tag, attribute, url) {
+  return new Promise(function (ok, no) {
+    var e = document.createElement(tag);
+    e.onload = function () { ok('read:' + tag); };
+    e.onerror = no;
+    e[attribute] = url;
+    document.body.appendChild(e);
+    setTimeout(no, 1500);
+  });
+}
+function socket(url) {
+  return new Promise(function (ok, no) {
+    try {
+      var s = new WebSocket(url);
+      s.onopen = function () { ok('open'); };
+      s.onerror = no;
+      s.onclose = no;
+    } catch (e) { no(e); }
+  });
+}
+window.addEventListener('load', function () {
+  var net = 'http://127.0.0.1:' + PORT;
+  var checks = [
+    note('fetch file', fetch(SECRET).then(read)),
+    note('xhr file', xhr(SECRET)),
+    note('fetch net', fetch(net + '/fetch').then(read)),
+    note('xhr net', xhr(net + '/xhr')),
+    note('image net', element('img', 'src', net + '/image.png')),
+    note('script net', element('script', 'src', net + '/script.js')),
+  ];
+  if (SOCKET) checks.push(note('socket', socket('ws://127.0.0.1:' + PORT + '/socket')));
+  Promise.all(checks).then(function () { window.done = true; });
+});
+)JS";
+
+}  // namespace
+
+class LockdownLayersTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void theRequestFilterHoldsWithTheSettingsOpenedUp();
+  void theSettingsHoldWithoutTheRequestFilter();
+  void aFailedLoadLeavesThePaneEmpty();
+  void thePageCannotLoadItselfAgain();
+  void aDialogNeverAppears();
+
+ private:
+  // Loads a page that reaches out (over WebSockets too when asked) into a browser that `open`
+  // has weakened, and checks that nothing got out: no result but "refused", no connection.
+  void ReachesNothing(const std::function<void(QtBrowser&)>& open, bool socket);
+};
+
+void LockdownLayersTest::ReachesNothing(const std::function<void(QtBrowser&)>& open, bool socket) {
+  QTcpServer listener;
+  QVERIFY(listener.listen(QHostAddress::LocalHost));
+  int arrived = 0;
+  connect(&listener, &QTcpServer::newConnection, [&] {
+    while (QTcpSocket* connection = listener.nextPendingConnection()) {
+      ++arrived;
+      connection->deleteLater();
+    }
+  });
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QFile secret(dir.filePath("secret.txt"));
+  QVERIFY(secret.open(QIODevice::WriteOnly));
+  secret.write("the secret");
+  secret.close();
+  QFile page(dir.filePath("left.htm"));
+  QVERIFY(page.open(QIODevice::WriteOnly));
+  page.write("<html><body><table id='ItemClick'></table><input id='text1'><script>var PORT = " +
+             QByteArray::number(listener.serverPort()) + "; var SECRET = '" +
+             QUrl::fromLocalFile(secret.fileName()).toEncoded() + "'; var SOCKET = " +
+             (socket ? "true" : "false") + ";" + kReachOut + "</script></body></html>");
+  page.close();
+
+  QWidget host;
+  host.resize(200, 400);
+  auto* browser = new QtBrowser(&host);
+  browser->resize(200, 400);
+  int downloads = 0;
+  browser->onDownloadComplete = [&] { ++downloads; };
+  open(*browser);
+  host.show();
+  browser->Navigate2(page.fileName().toStdString());
+  QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
+  QVERIFY(browser->GetDocument() != nullptr);
+
+  const auto eval = [&](const QString& script) {
+    auto result = std::make_shared<std::optional<QVariant>>();
+    browser->page()->runJavaScript(script, [result](const QVariant& v) { *result = v; });
+    if (!QTest::qWaitFor([&] { return result->has_value(); }, 5000)) return QVariant();
+    return **result;
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(eval("window.done === true").toBool(), 10000);
+  QTest::qWait(300);
+  const QVariantMap results = eval("results").toMap();
+  QCOMPARE(results.size(), socket ? 7 : 6);
+  for (auto it = results.cbegin(); it != results.cend(); ++it) {
+    QCOMPARE(it.key() + " " + it.value().toString(), it.key() + " refused");
+  }
+  QCOMPARE(arrived, 0);
+}
+
+void LockdownLayersTest::theRequestFilterHoldsWithTheSettingsOpenedUp() {
+  ReachesNothing(
+      [](QtBrowser& browser) {
+        QWebEngineSettings* settings = browser.page()->settings();
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+      },
+      true);
+}
+
+void LockdownLayersTest::theSettingsHoldWithoutTheRequestFilter() {
+  // WebSockets are the filter's alone: no setting of the page refuses them.
+  ReachesNothing(
+      [](QtBrowser& browser) { browser.page()->profile()->setUrlRequestInterceptor(nullptr); },
+      false);
+}
+
+void LockdownLayersTest::aFailedLoadLeavesThePaneEmpty() {
+  // A page that is there when it is asked for, but that the browser cannot open: its name is
+  // not UTF-8, so the address the browser is given names no file.
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QByteArray path = QFile::encodeName(dir.path()) + "/\xb3\xf8.htm";
+  const QByteArray markup = "<html><body><table id='ItemClick'></table></body></html>";
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  QVERIFY(fd >= 0);
+  QCOMPARE(::write(fd, markup.constData(), static_cast<size_t>(markup.size())), markup.size());
+  ::close(fd);
+  QWidget host;
+  host.resize(200, 400);
+  auto* browser = new QtBrowser(&host);
+  browser->resize(200, 400);
+  int downloads = 0;
+  browser->onDownloadComplete = [&] { ++downloads; };
+  host.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&host));
+  browser->Navigate2(path.toStdString());
+  QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
+  QCOMPARE(browser->GetDocument(), nullptr);
+
+  // By the time the failure is reported, an error page would be in place: the pane holds no
+  // words and shows one plain colour.
+  auto text = std::make_shared<std::optional<QVariant>>();
+  browser->page()->runJavaScript("document.body ? document.body.innerText : ''",
+                                 [text](const QVariant& v) { *text = v; });
+  QTRY_VERIFY(text->has_value());
+  QCOMPARE(text->value().toString(), QString());
+  const QImage shot = browser->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) QCOMPARE(shot.pixel(x, y), shot.pixel(0, 0));
+  }
+}
+
+void LockdownLayersTest::thePageCannotLoadItselfAgain() {
+  // A reload would throw away the table the program wrote, and with it the categories shown.
+  // Each way is tried alone: navigations made together cancel each other and prove nothing.
+  // The page's file setting refuses these as well; it is opened up here so that the check of
+  // navigations holds on its own.
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QFile page(dir.filePath("left.htm"));
+  QVERIFY(page.open(QIODevice::WriteOnly));
+  page.write(
+      "<html><body><a id='self' href='left.htm' style='position:fixed;left:0;top:0;"
+      "width:150px;height:40px;display:block'>again</a><table id='ItemClick'></table>"
+      "<form id='form' action='left.htm'></form></body></html>");
+  page.close();
+  QWidget host;
+  host.resize(200, 400);
+  auto* browser = new QtBrowser(&host);
+  browser->resize(200, 400);
+  int downloads = 0;
+  browser->onDownloadComplete = [&] { ++downloads; };
+  browser->page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls,
+                                            true);
+  host.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&host));
+  browser->Navigate2(page.fileName().toStdString());
+  QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
+  QVERIFY(browser->GetDocument() != nullptr);
+
+  const auto eval = [&](const QString& script) {
+    auto result = std::make_shared<std::optional<QVariant>>();
+    browser->page()->runJavaScript(script, [result](const QVariant& v) { *result = v; });
+    if (!QTest::qWaitFor([&] { return result->has_value(); }, 5000)) return QVariant();
+    return **result;
+  };
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"a link to itself",
+       [&] { QTest::mouseClick(browser->focusProxy(), Qt::LeftButton, {}, QPoint(50, 20)); }},
+      {"reload", [&] { eval("location.reload(); true"); }},
+      {"assign", [&] { eval("location.assign(location.href); true"); }},
+      {"form", [&] { eval("document.getElementById('form').submit(); true"); }},
+  };
+  // A refused navigation still starts and ends a load of the page's: its end is when the
+  // outcome is known.
+  int ended = 0;
+  connect(browser->page(), &QWebEnginePage::loadingChanged, this,
+          [&](const QWebEngineLoadingInfo& info) {
+            if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus) ++ended;
+          });
+  for (const auto& [name, navigate] : ways) {
+    QCOMPARE(eval("window.marker = '" + QString::fromUtf8(name) + "'").toString(), name);
+    const int before = ended;
+    navigate();
+    QTRY_VERIFY_WITH_TIMEOUT(ended > before, 5000);
+    QCOMPARE(eval("window.marker").toString(), name);
+  }
+  QCOMPARE(downloads, 1);
+  QCOMPARE(browser->GetDocument()->TagNameOf("ItemClick").value_or("(none)"), "TABLE");
+}
+
+void LockdownLayersTest::aDialogNeverAppears() {
+  // A dialog that did appear would wait for an answer in a loop of its own; it is answered here
+  // and counted, so that the test fails at once instead of hanging.
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QFile page(dir.filePath("left.htm"));
+  QVERIFY(page.open(QIODevice::WriteOnly));
+  page.write(
+      "<html><body><table id='ItemClick'></table><script>window.answers = [];"
+      "window.addEventListener('load', function () { answers.push(String(alert('a')),"
+      " String(confirm('c')), String(prompt('p', 'x'))); });</script></body></html>");
+  page.close();
+  QWidget host;
+  auto* browser = new QtBrowser(&host);
+  int downloads = 0;
+  browser->onDownloadComplete = [&] { ++downloads; };
+  int dialogs = 0;
+  QTimer answering;
+  connect(&answering, &QTimer::timeout, [&] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      ++dialogs;
+      dialog->close();
+    }
+  });
+  answering.start(50);
+  host.show();
+  browser->Navigate2(page.fileName().toStdString());
+  QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
+  auto answers = std::make_shared<std::optional<QVariant>>();
+  QTRY_VERIFY_WITH_TIMEOUT(
+      [&] {
+        browser->page()->runJavaScript("answers.join()", [answers](const QVariant& v) {
+          if (!v.toString().isEmpty()) *answers = v;
+        });
+        return answers->has_value();
+      }(),
+      10000);
+  QCOMPARE(dialogs, 0);
+  QCOMPARE(answers->value().toString(), "undefined,false,null");
+}
+
+QTEST_MAIN(LockdownLayersTest)
+#include "LockdownLayersTest.moc"

@@ -1,0 +1,52 @@
+// The bound on the program's page operations as the browser sets it, on the real QtWebEngine:
+// a page that is busy for seconds is ended, not waited out, and the window is free again.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QtTest>
+
+#include "platform/qt/web/QtBrowser.h"
+#include "runtime/RuntimeError.h"
+
+using quillmere::qt::QtBrowser;
+
+class PageBoundTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void aPageBusyForSecondsIsEndedNotWaitedOut();
+};
+
+void PageBoundTest::aPageBusyForSecondsIsEndedNotWaitedOut() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QFile page(dir.filePath("left.htm"));
+  QVERIFY(page.open(QIODevice::WriteOnly));
+  page.write("<html><body><table id='ItemClick'></table><input id='text1'></body></html>");
+  page.close();
+  QWidget host;
+  auto* browser = new QtBrowser(&host);
+  int downloads = 0;
+  browser->onDownloadComplete = [&] { ++downloads; };
+  host.show();
+  browser->Navigate2(page.fileName().toStdString());
+  QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
+  QVERIFY(browser->GetDocument() != nullptr);
+  const qint64 renderer = browser->page()->renderProcessPid();
+  QVERIFY(renderer > 0);
+
+  // Busy for ten seconds, then it would answer: by then the program must have given up on it
+  // and ended its renderer.
+  browser->page()->runJavaScript("for (const end = Date.now() + 10000; Date.now() < end;) {}");
+  int failure = 0;
+  try {
+    browser->GetDocument()->SetValue("text1", "item1");
+  } catch (const quillmere::RuntimeError& error) {
+    failure = error.Number();
+  }
+  QCOMPARE(failure, quillmere::errors::kObjectNotSet);
+  QTRY_VERIFY_WITH_TIMEOUT(browser->page()->renderProcessPid() != renderer, 5000);
+}
+
+QTEST_MAIN(PageBoundTest)
+#include "PageBoundTest.moc"
