@@ -9,10 +9,11 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <chrono>
 #include <future>
 
+#include "fakes/ExpectError.h"
+#include "gui/QtTestTree.h"
 #include "platform/qt/PreviewDecoder.h"
 #include "platform/qt/QtPictureLoader.h"
 #include "platform/qt/QtPreview.h"
@@ -47,16 +48,19 @@ class PreviewLimits : public ::testing::Test {
   // The picture the loader gives for a file the listing describes so; null when it refuses.
   std::shared_ptr<const QtPreview> Load(const std::string& path, Kind kind,
                                         std::optional<std::uint64_t> size) {
-    try {
-      return std::dynamic_pointer_cast<const QtPreview>(
+    std::shared_ptr<const QtPreview> picture;
+    const auto error = test::ErrorRaisedBy([&] {
+      picture = std::dynamic_pointer_cast<const QtPreview>(
           loader.LoadPicture(path, {path.substr(path.rfind('/') + 1), kind, size}, nullptr));
-    } catch (const RuntimeError& error) {
-      EXPECT_EQ(error.Number(), errors::kInvalidPicture);
-      return nullptr;
+    });
+    // A refusal is an invalid picture, never another error.
+    if (error) {
+      EXPECT_TRUE(test::IsRuntimeError(error, errors::kInvalidPicture));
     }
+    return picture;
   }
 
-  QTemporaryDir dir;
+  quillmere::test::QtTestTree dir;
   QtPictureLoader loader;
 };
 

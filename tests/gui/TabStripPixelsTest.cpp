@@ -68,7 +68,8 @@ TEST(TabStripPixels, DrawsOnAStripOfAnyWidth) {
   // Narrower than the tabs need: Word starts left of the surface.
   StripProgram narrow(8100);
   EXPECT_EQ(narrow.form.State().Tab(0).X1, -675);
-  EXPECT_EQ(narrow.At(0, 80), kWord);
+  // Row 70 lies between the face's top edge and its label, whichever font the label is in.
+  EXPECT_EQ(narrow.At(0, 70), kWord);
   // Wider than 32767 twips: The Web's right edge, 57555 twips, is pixel 3837.
   StripProgram wide(57600);
   EXPECT_EQ(wide.strip.Surface().width(), 3840);

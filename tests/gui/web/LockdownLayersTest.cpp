@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -21,6 +20,8 @@
 #include <memory>
 #include <optional>
 
+#include "Evaluate.h"
+#include "gui/QtTestTree.h"
 #include "platform/qt/web/QtBrowser.h"
 
 using quillmere::qt::QtBrowser;
@@ -107,7 +108,7 @@ void LockdownLayersTest::ReachesNothing(const std::function<void(QtBrowser&)>& o
       connection->deleteLater();
     }
   });
-  QTemporaryDir dir;
+  quillmere::test::QtTestTree dir;
   QVERIFY(dir.isValid());
   QFile secret(dir.filePath("secret.txt"));
   QVERIFY(secret.open(QIODevice::WriteOnly));
@@ -134,12 +135,11 @@ void LockdownLayersTest::ReachesNothing(const std::function<void(QtBrowser&)>& o
   QVERIFY(browser->GetDocument() != nullptr);
 
   const auto eval = [&](const QString& script) {
-    auto result = std::make_shared<std::optional<QVariant>>();
-    browser->page()->runJavaScript(script, [result](const QVariant& v) { *result = v; });
-    if (!QTest::qWaitFor([&] { return result->has_value(); }, 5000)) return QVariant();
-    return **result;
+    return quillmere::test::Evaluate(*browser->page(), script);
   };
   QTRY_VERIFY_WITH_TIMEOUT(eval("window.done === true").toBool(), 10000);
+  // What must not happen is a request arriving: anything that slipped out is given time to
+  // arrive, an absence that only a wait can show.
   QTest::qWait(300);
   const QVariantMap results = eval("results").toMap();
   QCOMPARE(results.size(), socket ? 7 : 6);
@@ -169,7 +169,7 @@ void LockdownLayersTest::theSettingsHoldWithoutTheRequestFilter() {
 void LockdownLayersTest::aFailedLoadLeavesThePaneEmpty() {
   // A page that is there when it is asked for, but that the browser cannot open: its name is
   // not UTF-8, so the address the browser is given names no file.
-  QTemporaryDir dir;
+  quillmere::test::QtTestTree dir;
   QVERIFY(dir.isValid());
   const QByteArray path = QFile::encodeName(dir.path()) + "/\xb3\xf8.htm";
   const QByteArray markup = "<html><body><table id='ItemClick'></table></body></html>";
@@ -191,11 +191,10 @@ void LockdownLayersTest::aFailedLoadLeavesThePaneEmpty() {
 
   // By the time the failure is reported, an error page would be in place: the pane holds no
   // words and shows one plain colour.
-  auto text = std::make_shared<std::optional<QVariant>>();
-  browser->page()->runJavaScript("document.body ? document.body.innerText : ''",
-                                 [text](const QVariant& v) { *text = v; });
-  QTRY_VERIFY(text->has_value());
-  QCOMPARE(text->value().toString(), QString());
+  const QVariant text =
+      quillmere::test::Evaluate(*browser->page(), "document.body ? document.body.innerText : ''");
+  QVERIFY(text.isValid());
+  QCOMPARE(text.toString(), QString());
   const QImage shot = browser->grab().toImage().convertToFormat(QImage::Format_RGB32);
   for (int y = 0; y < shot.height(); ++y) {
     for (int x = 0; x < shot.width(); ++x) QCOMPARE(shot.pixel(x, y), shot.pixel(0, 0));
@@ -207,7 +206,7 @@ void LockdownLayersTest::thePageCannotLoadItselfAgain() {
   // Each way is tried alone: navigations made together cancel each other and prove nothing.
   // The page's file setting refuses these as well; it is opened up here so that the check of
   // navigations holds on its own.
-  QTemporaryDir dir;
+  quillmere::test::QtTestTree dir;
   QVERIFY(dir.isValid());
   QFile page(dir.filePath("left.htm"));
   QVERIFY(page.open(QIODevice::WriteOnly));
@@ -231,10 +230,7 @@ void LockdownLayersTest::thePageCannotLoadItselfAgain() {
   QVERIFY(browser->GetDocument() != nullptr);
 
   const auto eval = [&](const QString& script) {
-    auto result = std::make_shared<std::optional<QVariant>>();
-    browser->page()->runJavaScript(script, [result](const QVariant& v) { *result = v; });
-    if (!QTest::qWaitFor([&] { return result->has_value(); }, 5000)) return QVariant();
-    return **result;
+    return quillmere::test::Evaluate(*browser->page(), script);
   };
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"a link to itself",
@@ -264,7 +260,7 @@ void LockdownLayersTest::thePageCannotLoadItselfAgain() {
 void LockdownLayersTest::aDialogNeverAppears() {
   // A dialog that did appear would wait for an answer in a loop of its own; it is answered here
   // and counted, so that the test fails at once instead of hanging.
-  QTemporaryDir dir;
+  quillmere::test::QtTestTree dir;
   QVERIFY(dir.isValid());
   QFile page(dir.filePath("left.htm"));
   QVERIFY(page.open(QIODevice::WriteOnly));

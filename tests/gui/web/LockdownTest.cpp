@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "Evaluate.h"
 #include "gui/QtTestTree.h"
 #include "platform/qt/web/QtBrowser.h"
 
@@ -125,10 +126,7 @@ void LockdownTest::thePageReachesNothingAndOpensNoDialog() {
   QVERIFY(browser->GetDocument() != nullptr);
 
   const auto eval = [&](const QString& script) {
-    auto result = std::make_shared<std::optional<QVariant>>();
-    browser->page()->runJavaScript(script, [result](const QVariant& v) { *result = v; });
-    if (!QTest::qWaitFor([&] { return result->has_value(); }, 5000)) return QVariant();
-    return **result;
+    return quillmere::test::Evaluate(*browser->page(), script);
   };
   QTRY_VERIFY_WITH_TIMEOUT(eval("window.done === true").toBool(), 10000);
   // What must not happen is a request arriving: anything that slipped out is given time to

@@ -1,10 +1,11 @@
 // The bound on the program's page operations as the browser sets it, on the real QtWebEngine:
 // a page that is busy for seconds is ended, not waited out, and the window is free again.
 #include <QFile>
-#include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QtTest>
 
+#include "fakes/ExpectError.h"
+#include "gui/QtTestTree.h"
 #include "platform/qt/web/QtBrowser.h"
 #include "runtime/RuntimeError.h"
 
@@ -18,7 +19,7 @@ class PageBoundTest : public QObject {
 };
 
 void PageBoundTest::aPageBusyForSecondsIsEndedNotWaitedOut() {
-  QTemporaryDir dir;
+  quillmere::test::QtTestTree dir;
   QVERIFY(dir.isValid());
   QFile page(dir.filePath("left.htm"));
   QVERIFY(page.open(QIODevice::WriteOnly));
@@ -38,13 +39,10 @@ void PageBoundTest::aPageBusyForSecondsIsEndedNotWaitedOut() {
   // Busy for ten seconds, then it would answer: by then the program must have given up on it
   // and ended its renderer.
   browser->page()->runJavaScript("for (const end = Date.now() + 10000; Date.now() < end;) {}");
-  int failure = 0;
-  try {
-    browser->GetDocument()->SetValue("text1", "item1");
-  } catch (const quillmere::RuntimeError& error) {
-    failure = error.Number();
-  }
-  QCOMPARE(failure, quillmere::errors::kObjectNotSet);
+  const auto raised = quillmere::test::IsRuntimeError(
+      quillmere::test::ErrorRaisedBy([&] { browser->GetDocument()->SetValue("text1", "item1"); }),
+      quillmere::errors::kObjectNotSet);
+  QVERIFY2(raised, raised.message());
   QTRY_VERIFY_WITH_TIMEOUT(browser->page()->renderProcessPid() != renderer, 5000);
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "Evaluate.h"
 #include "fakes/ExpectError.h"
 #include "gui/QtTestTree.h"
 #include "platform/qt/web/QtBrowser.h"
@@ -261,14 +262,7 @@ void WebTest::Load(const QString& fileName) {
 }
 
 QVariant WebTest::Eval(const QString& script) {
-  auto result = std::make_shared<std::optional<QVariant>>();
-  browser_->page()->runJavaScript(script, QWebEngineScript::MainWorld,
-                                  [result](const QVariant& value) { *result = value; });
-  if (!QTest::qWaitFor([&] { return result->has_value(); }, 5000)) {
-    qWarning("No answer from: %s", qPrintable(script));
-    return {};
-  }
-  return **result;
+  return quillmere::test::Evaluate(*browser_->page(), script);
 }
 
 QPoint WebTest::CentreOf(const QString& selector) {
