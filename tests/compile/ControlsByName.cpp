@@ -1,5 +1,6 @@
 // Builds a Controls the one way the program allows, and, with SWAPPED_NAMES or PLAIN_LIST, two
-// ways that swap the top and bottom bands and must not compile.
+// ways that swap the top and bottom bands and must not compile; with MISSING_MEMBER, one that
+// leaves the top band out and must not compile either.
 #include "app/Controls.h"
 
 namespace quillmere {
@@ -22,6 +23,20 @@ Controls Build(platform::Window& form, platform::PictureBox& picMain, platform::
                   .imgLogo2 = imgLogo2,
                   .fraTop = fraBottom,
                   .fraBottom = fraTop,
+                  .lvwTemplate = lvwTemplate,
+                  .ieCategory = ieCategory,
+                  .Timer1 = timer,
+                  .imlTopButton = imlTopButton,
+                  .imlTemplate = imlTemplate};
+#elif defined(MISSING_MEMBER)
+  static_cast<void>(fraTop);
+  return Controls{.Form = form,
+                  .picMain = picMain,
+                  .fraLeft = fraLeft,
+                  .picLogo = picLogo,
+                  .imgLogo = imgLogo,
+                  .imgLogo2 = imgLogo2,
+                  .fraBottom = fraBottom,
                   .lvwTemplate = lvwTemplate,
                   .ieCategory = ieCategory,
                   .Timer1 = timer,

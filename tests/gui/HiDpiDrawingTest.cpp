@@ -1,6 +1,6 @@
 // A picture box on a HiDPI screen draws at the screen's own resolution, not at one pixel per
 // device-independent pixel enlarged. Run with QT_SCALE_FACTOR=2 (its own ctest entry); on a
-// screen of ratio 1 there is nothing to tell apart, and the test is skipped.
+// screen of ratio 1 there is nothing to tell apart, and elsewhere the test is skipped.
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -18,7 +18,11 @@ TEST(HiDpiDrawing, APictureKeepsEveryDevicePixel) {
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
   const qreal ratio = box.devicePixelRatioF();
-  if (ratio < 2) GTEST_SKIP() << "a screen of ratio " << ratio;
+  // The run of its own asks for a scale factor, and there a ratio of 1 is a fault, not a skip.
+  if (ratio < 2 && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+    GTEST_SKIP() << "a screen of ratio " << ratio;
+  }
+  ASSERT_GE(ratio, 2) << "QT_SCALE_FACTOR=" << qgetenv("QT_SCALE_FACTOR").toStdString();
 
   // A checkerboard of single device pixels, as a picture drawn for the screen's ratio is.
   QImage checks(40, 40, QImage::Format_RGB32);

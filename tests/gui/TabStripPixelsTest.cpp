@@ -79,7 +79,7 @@ TEST(TabStripPixels, DrawsOnAStripOfAnyWidth) {
 }
 
 TEST(TabStripPixels, KeepsWhatIsDrawnWhenShownAgainAndWhenItGrows) {
-  QtPictureBox box(nullptr, 0x00D8D8D8, kWindowText);
+  QtPictureBox box(nullptr, design::kStripColour, kWindowText);
   box.Move(0, 0, 1500, 1500);  // 100 x 100 pixels
   box.FillRect(150, 150, 450, 450, 0x000000FF);
   box.show();
@@ -100,7 +100,7 @@ TEST(TabStripPixels, KeepsWhatIsDrawnWhenShownAgainAndWhenItGrows) {
 }
 
 TEST(TabStripPixels, APictureTheQtPlatformDidNotMakeIsAnInvalidPicture) {
-  QtPictureBox box(nullptr, 0x00D8D8D8, kWindowText);
+  QtPictureBox box(nullptr, design::kStripColour, kWindowText);
   box.Move(0, 0, 1500, 1500);
   const fakes::FakePicture stranger("stranger", 16, 16);
   try {

@@ -166,11 +166,10 @@ void QtListView::Add(const std::string& key, const std::string& text, const std:
   if (icons_ == nullptr) throw errors::ElementNotFound(iconKey);
   Row row;
   row.picture = icons_->Item(iconKey);
-  // Only the pictures this platform makes can be drawn; any other is an invalid picture, found
-  // here rather than left blank when the list is painted.
-  if (row.picture && dynamic_cast<const QtPreview*>(row.picture.get()) == nullptr &&
-      dynamic_cast<const QtPicture*>(row.picture.get()) == nullptr) {
-    throw errors::InvalidPicture(iconKey);
+  // Only the pictures this platform makes can be drawn (a preview is decoded when drawn); any
+  // other is an invalid picture, found here rather than left blank when the list is painted.
+  if (row.picture && dynamic_cast<const QtPreview*>(row.picture.get()) == nullptr) {
+    Drawable(*row.picture, iconKey);
   }
   const auto [at, added] = byKey_.emplace(key, static_cast<int>(rows_.size()));
   if (!added) throw errors::KeyNotUnique(key);

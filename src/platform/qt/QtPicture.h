@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QPixmap>
+#include <string>
 
 #include "platform/Picture.h"
+#include "runtime/RuntimeError.h"
 
 namespace quillmere::qt {
 
@@ -18,5 +20,13 @@ class QtPicture : public platform::Picture {
  private:
   QPixmap pixmap_;
 };
+
+// The picture as this platform made it, to be drawn. Any other is an invalid picture, as a file
+// that is no bitmap is; `what` names it in the report.
+inline const QtPicture& Drawable(const platform::Picture& picture, const std::string& what) {
+  const auto* drawable = dynamic_cast<const QtPicture*>(&picture);
+  if (drawable == nullptr) throw errors::InvalidPicture(what);
+  return *drawable;
+}
 
 }  // namespace quillmere::qt

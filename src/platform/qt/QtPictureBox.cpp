@@ -78,13 +78,10 @@ void QtPictureBox::SetFont(const std::string& name, float points, bool bold) {
 }
 
 void QtPictureBox::DrawPicture(const platform::Picture& picture, float x, float y) {
-  // Only a picture this platform made can be drawn here; any other is an invalid picture, as a
-  // file that is no bitmap is.
-  const auto* drawable = dynamic_cast<const QtPicture*>(&picture);
-  if (drawable == nullptr) throw errors::InvalidPicture("picture");
+  const QPixmap& pixmap = Drawable(picture, "picture").Pixmap();
   EnsureSurface();
   QPainter painter(&surface_);
-  painter.drawPixmap(QPointF(x / kTwipsPerPixel, y / kTwipsPerPixel), drawable->Pixmap());
+  painter.drawPixmap(QPointF(x / kTwipsPerPixel, y / kTwipsPerPixel), pixmap);
   update();
 }
 

@@ -23,9 +23,7 @@ platform::PicturePtr QtPictureLoader::LoadPicture(const std::string& path,
     throw errors::InvalidPicture(path);
   }
   // The picture drawn in place of a preview that is no bitmap must be one this platform draws.
-  if (fallback && dynamic_cast<const QtPicture*>(fallback.get()) == nullptr) {
-    throw errors::InvalidPicture(path);
-  }
+  if (fallback) Drawable(*fallback, path);
   const std::size_t cut = path.find_last_of(kPathSeparator[0]) + 1;
   if (!folder_ || folder_->fallback != fallback || path.compare(0, cut, folder_->path) != 0 ||
       folder_->path.size() != cut) {
