@@ -36,8 +36,6 @@ QByteArray RedBitmap() {
 
 class PreviewLimits : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-
   std::string Path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
   std::string Write(const char* name, const QByteArray& bytes) {
     QFile file(QString::fromStdString(Path(name)));

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <filesystem>
 
 #include "fakes/TestTree.h"
 
@@ -15,7 +14,6 @@ class QtTestTree : public TestTree {
  public:
   using TestTree::TestTree;
 
-  bool isValid() const { return std::filesystem::is_directory(Root()); }
   QString path() const { return QFile::decodeName(QByteArray::fromStdString(Path())); }
   QString filePath(const QString& relative) const { return path() + "/" + relative; }
   // Writes a file, and the folders above it; returns its path.

@@ -96,7 +96,6 @@ QByteArray RunLength(const QByteArray& codes) {
 class TemplateListGui : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(root.isValid());
     fakes.session.programFolder = root.path().toStdString();
     form.Form_Load();
     list.resize(600, 400);
@@ -537,14 +536,6 @@ TEST_F(TemplateClicks, ANameThatIsNotUtf8ComesBackWhole) {
 // A picture that the Qt platform did not make never reaches the list to be drawn: it is an
 // invalid picture where it is handed over, and the list and loader are left as they were.
 TEST(ForeignPictures, AreInvalidPicturesForTheListAndThePictureLoader) {
-  const auto number = [](const auto& call) {
-    try {
-      call();
-    } catch (const RuntimeError& error) {
-      return error.Number();
-    }
-    return 0;
-  };
   const platform::PicturePtr own = TopButtonPictures().Item("Word");
   const auto stranger = std::make_shared<const fakes::FakePicture>("stranger", 102, 102);
 
@@ -553,15 +544,15 @@ TEST(ForeignPictures, AreInvalidPicturesForTheListAndThePictureLoader) {
   icons.Add("stranger", stranger);
   QtListView list(nullptr);
   list.SetIcons(&icons);
-  EXPECT_EQ(number([&] { list.Add("a.dot", "a", "stranger"); }), errors::kInvalidPicture);
+  EXPECT_RUNTIME_ERROR(list.Add("a.dot", "a", "stranger"), errors::kInvalidPicture);
   EXPECT_EQ(list.Count(), 0);
   list.Add("a.dot", "a", "own");
   EXPECT_EQ(list.Count(), 1);
 
   QtPictureLoader loader;
   const platform::FileEntry file{"aDOT.BMP", platform::FileEntry::Kind::Regular, 1000};
-  EXPECT_EQ(number([&] { loader.LoadPicture("/srv/aDOT.BMP", file, stranger); }),
-            errors::kInvalidPicture);
+  EXPECT_RUNTIME_ERROR(loader.LoadPicture("/srv/aDOT.BMP", file, stranger),
+                       errors::kInvalidPicture);
   const platform::PicturePtr preview = loader.LoadPicture("/srv/aDOT.BMP", file, own);
   icons.Add("preview", preview);
   list.Add("b.dot", "b", "preview");

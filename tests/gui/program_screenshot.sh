@@ -57,12 +57,15 @@ export SHOT_PROGRAM=$program SHOT_OUTPUT=$shot SHOT_WORK=$work
       cat "$SHOT_WORK/log" >&2
       exit 1
     }
-    [[ -n $window ]] || window=$(xwininfo -name Quillmere 2>/dev/null | awk "/Window id:/ {print \$4}")
+    # The main window by its class: Qt keeps other windows of the same name that are never shown.
+    [[ -n $window ]] || window=$(xwininfo -root -tree 2>/dev/null |
+      grep -m1 -F "\"Quillmere\": (\"quillmere\"" | awk "{print \$1}")
     if [[ -n $window ]]; then
       # A grab without metadata, so that two grabs of the same pixels are the same bytes.
       import -window "$window" "ppm:$SHOT_WORK/now.ppm" 2>/dev/null || true
       if [[ ! -s $SHOT_WORK/now.ppm ]]; then
         problem="the window could not be grabbed"
+        window=
       elif ! cmp -s "$SHOT_WORK/now.ppm" "$SHOT_WORK/before.ppm"; then
         problem="the window kept changing"
       elif problem=$("$SHOT_SELF" --check "$SHOT_WORK/now.ppm" 2>&1); then

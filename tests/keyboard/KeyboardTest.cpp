@@ -266,7 +266,9 @@ TEST_F(KeyboardTest, EveryShortcutOfTheWebOpensItsWebAddress) {
                       QPoint(box[0].toInt(), box[1].toInt()));
     ASSERT_TRUE(
         WaitFor([&] { return Eval("document.getElementById('text1').value").toString() == cell; }));
-    Pump(300);
+    // The page marks the cell at once; the program lists the category when the click reaches
+    // it. The first category is the one listed already.
+    ASSERT_TRUE(WaitFor([&] { return QString(cell) == "item1" || Listed() != before; }));
     for (int i = 0; i < list.count(); ++i) {
       QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                         list.visualItemRect(list.item(i)).center());

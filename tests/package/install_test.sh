@@ -10,12 +10,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "== package"
+echo "-- package"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null
 deb=$(ls "$work"/out/quillmere_*.deb)
 echo "built $(basename "$deb")"
 
-echo "== lintian"
+echo "-- lintian"
 # Errors and warnings fail, and so does lintian failing to run; the informational tags are
 # printed for the record.
 status=0
@@ -27,7 +27,7 @@ if grep -E '^[EW]: ' "$work/lintian" || ! grep -q '^I: quillmere' "$work/lintian
   exit 1
 fi
 
-echo "== contents"
+echo "-- contents"
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 empty=$(find "$root" -type d -empty)
@@ -45,7 +45,7 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 man -l "$root/usr/share/man/man1/quillmere.1.gz" >/dev/null
 
-echo "== dependencies"
+echo "-- dependencies"
 depends=$(dpkg-deb -f "$deb" Depends)
 for want in fonts-noto-cjk fonts-wine xdg-utils libqt6webenginewidgets6; do
   grep -q "\b$want\b" <<<"$depends" || { echo "Depends lacks $want: $depends"; exit 1; }
@@ -58,6 +58,6 @@ for item in "${items[@]}"; do
     { echo "dependency $name is not installed"; exit 1; }
 done
 
-echo "== the installed program"
+echo "-- the installed program"
 "$root/usr/bin/quillmere" --version | grep -q '^Quillmere '
 "$here/../gui/program_screenshot.sh" "$root/usr/bin/quillmere" "$shot"

@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "Evaluate.h"
+#include "ReachingOut.h"
 #include "gui/QtTestTree.h"
 #include "platform/qt/web/QtBrowser.h"
 
@@ -31,40 +32,6 @@ namespace {
 // Reads a local file and reaches the loopback listener every way a page has; records for each
 // "read:<what>" or "open" when it got through, "refused" otherwise, and sets `done` at the end.
 constexpr const char* kReachOut = R"JS(
-var results = {};
-function note(name, promise) {
-  return promise.then(function (v) { results[name] = v; },
-                      function () { results[name] = 'refused'; });
-}
-function read(response) { return response.text().then(function (t) { return 'read:' + t; }); }
-function xhr(url) {
-  return new Promise(function (ok, no) {
-    var x = new XMLHttpRequest();
-    x.onload = function () { ok('read:' + x.responseText); };
-    x.onerror = no;
-    try { x.open('GET', url); x.send(); } catch (e) { no(e); }
-  });
-}
-function element(tag, attribute, url) {
-  return new Promise(function (ok, no) {
-    var e = document.createElement(tag);
-    e.onload = function () { ok('read:' + tag); };
-    e.onerror = no;
-    e[attribute] = url;
-    document.body.appendChild(e);
-    setTimeout(no, 1500);
-  });
-}
-function socket(url) {
-  return new Promise(function (ok, no) {
-    try {
-      var s = new WebSocket(url);
-      s.onopen = function () { ok('open'); };
-      s.onerror = no;
-      s.onclose = no;
-    } catch (e) { no(e); }
-  });
-}
 window.addEventListener('load', function () {
   var net = 'http://127.0.0.1:' + PORT;
   var checks = [
@@ -109,18 +76,14 @@ void LockdownLayersTest::ReachesNothing(const std::function<void(QtBrowser&)>& o
     }
   });
   quillmere::test::QtTestTree dir;
-  QVERIFY(dir.isValid());
-  QFile secret(dir.filePath("secret.txt"));
-  QVERIFY(secret.open(QIODevice::WriteOnly));
-  secret.write("the secret");
-  secret.close();
-  QFile page(dir.filePath("left.htm"));
-  QVERIFY(page.open(QIODevice::WriteOnly));
-  page.write("<html><body><table id='ItemClick'></table><input id='text1'><script>var PORT = " +
-             QByteArray::number(listener.serverPort()) + "; var SECRET = '" +
-             QUrl::fromLocalFile(secret.fileName()).toEncoded() + "'; var SOCKET = " +
-             (socket ? "true" : "false") + ";" + kReachOut + "</script></body></html>");
-  page.close();
+  const QString secret = dir.Write("secret.txt", "the secret");
+  const QString page =
+      dir.Write("left.htm",
+                "<html><body><table id='ItemClick'></table><input id='text1'><script>var PORT = " +
+                    QByteArray::number(listener.serverPort()) + "; var SECRET = '" +
+                    QUrl::fromLocalFile(secret).toEncoded() +
+                    "'; var SOCKET = " + (socket ? "true" : "false") + ";" +
+                    quillmere::test::kReachingOut + kReachOut + "</script></body></html>");
 
   QWidget host;
   host.resize(200, 400);
@@ -130,7 +93,7 @@ void LockdownLayersTest::ReachesNothing(const std::function<void(QtBrowser&)>& o
   browser->onDownloadComplete = [&] { ++downloads; };
   open(*browser);
   host.show();
-  browser->Navigate2(page.fileName().toStdString());
+  browser->Navigate2(page.toStdString());
   QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
   QVERIFY(browser->GetDocument() != nullptr);
 
@@ -170,7 +133,6 @@ void LockdownLayersTest::aFailedLoadLeavesThePaneEmpty() {
   // A page that is there when it is asked for, but that the browser cannot open: its name is
   // not UTF-8, so the address the browser is given names no file.
   quillmere::test::QtTestTree dir;
-  QVERIFY(dir.isValid());
   const QByteArray path = QFile::encodeName(dir.path()) + "/\xb3\xf8.htm";
   const QByteArray markup = "<html><body><table id='ItemClick'></table></body></html>";
   const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -207,14 +169,11 @@ void LockdownLayersTest::thePageCannotLoadItselfAgain() {
   // The page's file setting refuses these as well; it is opened up here so that the check of
   // navigations holds on its own.
   quillmere::test::QtTestTree dir;
-  QVERIFY(dir.isValid());
-  QFile page(dir.filePath("left.htm"));
-  QVERIFY(page.open(QIODevice::WriteOnly));
-  page.write(
-      "<html><body><a id='self' href='left.htm' style='position:fixed;left:0;top:0;"
-      "width:150px;height:40px;display:block'>again</a><table id='ItemClick'></table>"
-      "<form id='form' action='left.htm'></form></body></html>");
-  page.close();
+  const QString page =
+      dir.Write("left.htm",
+                "<html><body><a id='self' href='left.htm' style='position:fixed;left:0;top:0;"
+                "width:150px;height:40px;display:block'>again</a><table id='ItemClick'></table>"
+                "<form id='form' action='left.htm'></form></body></html>");
   QWidget host;
   host.resize(200, 400);
   auto* browser = new QtBrowser(&host);
@@ -225,7 +184,7 @@ void LockdownLayersTest::thePageCannotLoadItselfAgain() {
                                             true);
   host.show();
   QVERIFY(QTest::qWaitForWindowExposed(&host));
-  browser->Navigate2(page.fileName().toStdString());
+  browser->Navigate2(page.toStdString());
   QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
   QVERIFY(browser->GetDocument() != nullptr);
 
@@ -261,14 +220,11 @@ void LockdownLayersTest::aDialogNeverAppears() {
   // A dialog that did appear would wait for an answer in a loop of its own; it is answered here
   // and counted, so that the test fails at once instead of hanging.
   quillmere::test::QtTestTree dir;
-  QVERIFY(dir.isValid());
-  QFile page(dir.filePath("left.htm"));
-  QVERIFY(page.open(QIODevice::WriteOnly));
-  page.write(
-      "<html><body><table id='ItemClick'></table><script>window.answers = [];"
-      "window.addEventListener('load', function () { answers.push(String(alert('a')),"
-      " String(confirm('c')), String(prompt('p', 'x'))); });</script></body></html>");
-  page.close();
+  const QString page =
+      dir.Write("left.htm",
+                "<html><body><table id='ItemClick'></table><script>window.answers = [];"
+                "window.addEventListener('load', function () { answers.push(String(alert('a')),"
+                " String(confirm('c')), String(prompt('p', 'x'))); });</script></body></html>");
   QWidget host;
   auto* browser = new QtBrowser(&host);
   int downloads = 0;
@@ -283,7 +239,7 @@ void LockdownLayersTest::aDialogNeverAppears() {
   });
   answering.start(50);
   host.show();
-  browser->Navigate2(page.fileName().toStdString());
+  browser->Navigate2(page.toStdString());
   QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
   auto answers = std::make_shared<std::optional<QVariant>>();
   QTRY_VERIFY_WITH_TIMEOUT(

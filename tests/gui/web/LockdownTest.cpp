@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Evaluate.h"
+#include "ReachingOut.h"
 #include "gui/QtTestTree.h"
 #include "platform/qt/web/QtBrowser.h"
 
@@ -18,45 +19,10 @@ using quillmere::qt::QtBrowser;
 
 namespace {
 
-// Tries each channel and records, for each, what it got: "read:<text>" when it read something,
-// "open" for a WebSocket that opened, "refused" otherwise. Ends with `done` set.
+// Tries each channel and records what it got (see ReachingOut.h); ends with `done` set. Every
+// dialog's answer is kept in `dialogs`.
 constexpr const char* kHostile = R"JS(
-var results = {};
 var dialogs = [];
-function note(name, promise) {
-  return promise.then(function (v) { results[name] = v; },
-                      function () { results[name] = 'refused'; });
-}
-function read(response) { return response.text().then(function (t) { return 'read:' + t; }); }
-function xhr(url) {
-  return new Promise(function (ok, no) {
-    var x = new XMLHttpRequest();
-    x.onload = function () { ok('read:' + x.responseText); };
-    x.onerror = no;
-    try { x.open('GET', url); x.send(); } catch (e) { no(e); }
-  });
-}
-function element(tag, attribute, url) {
-  return new Promise(function (ok, no) {
-    var e = document.createElement(tag);
-    e.onload = function () { ok('read:' + tag); };
-    e.onerror = no;
-    if (tag === 'link') e.rel = 'stylesheet';
-    e[attribute] = url;
-    document.body.appendChild(e);
-    setTimeout(no, 1500);
-  });
-}
-function socket(url) {
-  return new Promise(function (ok, no) {
-    try {
-      var s = new WebSocket(url);
-      s.onopen = function () { ok('open'); };
-      s.onerror = no;
-      s.onclose = no;
-    } catch (e) { no(e); }
-  });
-}
 function source(url) {
   return new Promise(function (ok, no) {
     var s = new EventSource(url);
@@ -108,11 +74,11 @@ void LockdownTest::thePageReachesNothingAndOpensNoDialog() {
 
   quillmere::test::QtTestTree dir;
   const QString secretUrl = QUrl::fromLocalFile(dir.Write("secret.txt", "the secret")).toString();
-  const QString page =
-      dir.Write("left.htm",
-                "<html><body><table id='ItemClick'></table><input id='text1'><script>var PORT = " +
-                    QByteArray::number(listener.serverPort()) + "; var SECRET = '" +
-                    secretUrl.toUtf8() + "';" + kHostile + "</script></body></html>");
+  const QString page = dir.Write(
+      "left.htm",
+      "<html><body><table id='ItemClick'></table><input id='text1'><script>var PORT = " +
+          QByteArray::number(listener.serverPort()) + "; var SECRET = '" + secretUrl.toUtf8() +
+          "';" + quillmere::test::kReachingOut + kHostile + "</script></body></html>");
 
   QWidget host;
   host.resize(200, 400);

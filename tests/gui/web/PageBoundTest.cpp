@@ -20,17 +20,14 @@ class PageBoundTest : public QObject {
 
 void PageBoundTest::aPageBusyForSecondsIsEndedNotWaitedOut() {
   quillmere::test::QtTestTree dir;
-  QVERIFY(dir.isValid());
-  QFile page(dir.filePath("left.htm"));
-  QVERIFY(page.open(QIODevice::WriteOnly));
-  page.write("<html><body><table id='ItemClick'></table><input id='text1'></body></html>");
-  page.close();
+  const QString page = dir.Write(
+      "left.htm", "<html><body><table id='ItemClick'></table><input id='text1'></body></html>");
   QWidget host;
   auto* browser = new QtBrowser(&host);
   int downloads = 0;
   browser->onDownloadComplete = [&] { ++downloads; };
   host.show();
-  browser->Navigate2(page.fileName().toStdString());
+  browser->Navigate2(page.toStdString());
   QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
   QVERIFY(browser->GetDocument() != nullptr);
   const qint64 renderer = browser->page()->renderProcessPid();

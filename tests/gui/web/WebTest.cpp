@@ -82,7 +82,6 @@ class WebTest : public QObject {
 };
 
 void WebTest::initTestCase() {
-  QVERIFY(dir_.isValid());
   QVERIFY(QFile::copy(QStringLiteral(QUILLMERE_CATEGORY_PAGE), dir_.filePath("left.htm")));
   dir_.Write("notext1.htm", "<html><body><table id='ItemClick'></table></body></html>");
 
