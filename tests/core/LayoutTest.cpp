@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fakes/Box.h"
 #include "fakes/Fakes.h"
 
 namespace quillmere {
@@ -18,16 +19,8 @@ constexpr float kBrowserTop = kStrip + 100 - 30;  // 1525
 constexpr float kListLeft = -45 + kBrowser;       // 2730
 constexpr float kListTop = kStrip + 100;          // 1555
 
-struct Box {
-  float left, top, width, height;
-  bool operator==(const Box&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-  return out << "(" << b.left << ", " << b.top << ", " << b.width << ", " << b.height << ")";
-}
-
-Box BoxOf(const platform::Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+using test::Box;
+using test::BoxOf;
 
 TEST(Layout, SettlesEveryControlForAnyWindowSize) {
   // Outer sizes; the fake window's frame takes 120 x 525 twips of them.

@@ -1,22 +1,15 @@
 // The real window and the program on fakes start from the same design-time data.
 #include <gtest/gtest.h>
 
+#include "fakes/Box.h"
 #include "fakes/Fakes.h"
 #include "platform/qt/MainWindow.h"
 
 namespace quillmere::qt {
 namespace {
 
-struct Box {
-  float left, top, width, height;
-  bool operator==(const Box&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-  return out << "(" << b.left << ", " << b.top << ", " << b.width << ", " << b.height << ")";
-}
-
-Box BoxOf(const platform::Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+using test::Box;
+using test::BoxOf;
 
 TEST(DesignTime, TheRealWindowAndTheFakesStartAlike) {
   MainWindow window;

@@ -13,6 +13,7 @@
 
 #include "fakes/TestTree.h"
 #include "gui/Captions.h"
+#include "gui/Evaluate.h"
 #include "gui/EventLoop.h"
 #include "platform/qt/QtProgram.h"
 
@@ -73,11 +74,7 @@ class PageFaultsTest : public ::testing::Test {
   }
   // Runs a script in the page's own world; an invalid answer when the page gives none.
   QVariant Eval(const QString& script, int ms = kWait) {
-    auto result = std::make_shared<std::optional<QVariant>>();
-    Window().ieCategory->page()->runJavaScript(
-        script, [result](const QVariant& value) { *result = value; });
-    if (!WaitFor([&] { return result->has_value(); }, ms)) return {};
-    return **result;
+    return test::Evaluate(*Window().ieCategory->page(), script, ms).value_or(QVariant());
   }
   // The categories the pane shows, as "id=text" joined by commas.
   QString Cells() {

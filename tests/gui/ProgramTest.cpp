@@ -11,6 +11,7 @@
 
 #include "fakes/TestTree.h"
 #include "gui/Captions.h"
+#include "gui/Evaluate.h"
 #include "gui/EventLoop.h"
 #include "platform/qt/QtProgram.h"
 
@@ -62,14 +63,9 @@ class ProgramTest : public ::testing::Test {
 
   // Runs a script in the page's own world.
   QVariant Eval(const QString& script) {
-    QVariant result;
-    bool done = false;
-    Window().ieCategory->page()->runJavaScript(script, [&](const QVariant& value) {
-      result = value;
-      done = true;
-    });
-    EXPECT_TRUE(WaitFor([&] { return done; }, kWait)) << script.toStdString();
-    return result;
+    const auto answer = test::Evaluate(*Window().ieCategory->page(), script);
+    EXPECT_TRUE(answer.has_value()) << script.toStdString();
+    return answer.value_or(QVariant());
   }
   void ClickCell(const QString& id) {
     const QVariantList box =

@@ -16,6 +16,7 @@
 
 #include "XKeys.h"
 #include "gui/Captions.h"
+#include "gui/Evaluate.h"
 #include "gui/EventLoop.h"
 #include "platform/qt/QtProgram.h"
 
@@ -60,14 +61,9 @@ class KeyboardTest : public ::testing::Test {
     return WaitFor([&] { return ActiveTab() == tab && Listed() == captions; });
   }
   QVariant Eval(const QString& script) {
-    QVariant result;
-    bool done = false;
-    Window().ieCategory->page()->runJavaScript(script, [&](const QVariant& value) {
-      result = value;
-      done = true;
-    });
-    EXPECT_TRUE(WaitFor([&] { return done; })) << script.toStdString();
-    return result;
+    const auto answer = test::Evaluate(*Window().ieCategory->page(), script);
+    EXPECT_TRUE(answer.has_value()) << script.toStdString();
+    return answer.value_or(QVariant());
   }
   QString FocusedCell() { return Eval("document.activeElement.id").toString(); }
   bool FocusIn(QWidget* widget) {

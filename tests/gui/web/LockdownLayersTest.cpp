@@ -20,8 +20,8 @@
 #include <memory>
 #include <optional>
 
-#include "Evaluate.h"
 #include "ReachingOut.h"
+#include "gui/Evaluate.h"
 #include "gui/QtTestTree.h"
 #include "platform/qt/web/QtBrowser.h"
 
@@ -98,7 +98,7 @@ void LockdownLayersTest::ReachesNothing(const std::function<void(QtBrowser&)>& o
   QVERIFY(browser->GetDocument() != nullptr);
 
   const auto eval = [&](const QString& script) {
-    return quillmere::test::Evaluate(*browser->page(), script);
+    return quillmere::test::Evaluate(*browser->page(), script).value_or(QVariant());
   };
   QTRY_VERIFY_WITH_TIMEOUT(eval("window.done === true").toBool(), 10000);
   // What must not happen is a request arriving: anything that slipped out is given time to
@@ -153,10 +153,10 @@ void LockdownLayersTest::aFailedLoadLeavesThePaneEmpty() {
 
   // By the time the failure is reported, an error page would be in place: the pane holds no
   // words and shows one plain colour.
-  const QVariant text =
+  const std::optional<QVariant> text =
       quillmere::test::Evaluate(*browser->page(), "document.body ? document.body.innerText : ''");
-  QVERIFY(text.isValid());
-  QCOMPARE(text.toString(), QString());
+  QVERIFY(text.has_value());
+  QCOMPARE(text->toString(), QString());
   const QImage shot = browser->grab().toImage().convertToFormat(QImage::Format_RGB32);
   for (int y = 0; y < shot.height(); ++y) {
     for (int x = 0; x < shot.width(); ++x) QCOMPARE(shot.pixel(x, y), shot.pixel(0, 0));
@@ -189,7 +189,7 @@ void LockdownLayersTest::thePageCannotLoadItselfAgain() {
   QVERIFY(browser->GetDocument() != nullptr);
 
   const auto eval = [&](const QString& script) {
-    return quillmere::test::Evaluate(*browser->page(), script);
+    return quillmere::test::Evaluate(*browser->page(), script).value_or(QVariant());
   };
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"a link to itself",

@@ -10,8 +10,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "Evaluate.h"
 #include "ReachingOut.h"
+#include "gui/Evaluate.h"
 #include "gui/QtTestTree.h"
 #include "platform/qt/web/QtBrowser.h"
 
@@ -92,7 +92,7 @@ void LockdownTest::thePageReachesNothingAndOpensNoDialog() {
   QVERIFY(browser->GetDocument() != nullptr);
 
   const auto eval = [&](const QString& script) {
-    return quillmere::test::Evaluate(*browser->page(), script);
+    return quillmere::test::Evaluate(*browser->page(), script).value_or(QVariant());
   };
   QTRY_VERIFY_WITH_TIMEOUT(eval("window.done === true").toBool(), 10000);
   // What must not happen is a request arriving: anything that slipped out is given time to

@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "Evaluate.h"
 #include "fakes/ExpectError.h"
+#include "gui/Evaluate.h"
 #include "gui/QtTestTree.h"
 #include "platform/qt/web/QtBrowser.h"
 #include "platform/qt/web/QtDocument.h"
@@ -261,7 +261,7 @@ void WebTest::Load(const QString& fileName) {
 }
 
 QVariant WebTest::Eval(const QString& script) {
-  return quillmere::test::Evaluate(*browser_->page(), script);
+  return quillmere::test::Evaluate(*browser_->page(), script).value_or(QVariant());
 }
 
 QPoint WebTest::CentreOf(const QString& selector) {
