@@ -19,6 +19,12 @@ void Dispatcher::Post(std::function<void()> handler) {
   Run(handler);
 }
 
+void Dispatcher::PostTick(const platform::Timer& timer, std::function<void()> handler) {
+  Post([&timer, handler = std::move(handler)] {
+    if (timer.Enabled()) handler();
+  });
+}
+
 void Dispatcher::RunHeld() {
   // Each held action runs in turn as if it had just come; what comes while it runs is held
   // behind the rest.

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/Session.h"
+#include "platform/Timer.h"
 #include "runtime/RuntimeError.h"
 
 namespace quillmere {
@@ -51,6 +52,11 @@ class Dispatcher {
   // A single-threaded window queues its input the same way, so the screen ends on the user's
   // last choice and no report opens over another.
   void Post(std::function<void()> handler);
+  // Runs a timer's tick as a user's action. A tick held until a handler returned is dropped when
+  // the timer was stopped meanwhile: a stopped timer does not tick. A timer that ticks every few
+  // milliseconds while a display waits for its page would otherwise run its handler once for
+  // every tick held, though the first of them stopped it.
+  void PostTick(const platform::Timer& timer, std::function<void()> handler);
   // Keeps something for when no handler runs any more, in turn with the held actions: the
   // platform holds the user's raw input this way, to deliver it afresh then.
   void Hold(std::function<void()> later) { held_.push_back(std::move(later)); }

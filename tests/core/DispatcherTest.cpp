@@ -110,5 +110,29 @@ TEST(Dispatcher, AChangeOfSizeIsHandledAtOnceEvenInsideAHandler) {
   EXPECT_EQ(log, (std::vector<std::string>{"resize", "load"}));
 }
 
+TEST(Dispatcher, TheStartUpTickRunsOnceHoweverManyTicksWereHeld) {
+  fakes::FakeProgram program;
+  Dispatcher dispatcher(program.session);
+  dispatcher.Run([&] { program.form.Form_Load(); });
+  dispatcher.StartupDone();
+  program.files.folders["/opt/kit/Templates/Word/行銷業務"] = {"Plan.dot"};
+  program.ieCategory.document = std::make_unique<fakes::FakeDocument>();
+  dispatcher.Post([&] { program.form.ieCategory_DownloadComplete(); });
+  ASSERT_TRUE(program.Timer1.Enabled());
+  // The armed timer ticks every 2 ms; a press on a tab, whose display lets events run, holds ten
+  // of its ticks.
+  bool ticked = false;
+  program.session.onDoEvents = [&] {
+    if (std::exchange(ticked, true)) return;
+    for (int tick = 0; tick < 10; ++tick) {
+      dispatcher.PostTick(program.Timer1, [&] { program.form.Timer1_Timer(); });
+    }
+  };
+  dispatcher.Post([&] { program.form.ActivateTab(0); });
+  EXPECT_FALSE(program.Timer1.Enabled());
+  EXPECT_EQ(program.ieCategory.document->batches, 2) << "the press's display and one tick's";
+  EXPECT_TRUE(program.session.messages.empty());
+}
+
 }  // namespace
 }  // namespace quillmere

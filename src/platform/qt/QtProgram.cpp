@@ -100,7 +100,9 @@ void QtProgram::Wire() {
   strip.onPressTab = Queued([&form](int index) { form.ActivateTab(index); });
   window_.onKeyDown =
       Through([&form](int& keyCode, int shift) { form.Form_KeyDown(keyCode, shift); });
-  window_.Timer1.onTick = Queued([&form] { form.Timer1_Timer(); });
+  window_.Timer1.onTick = [this, &form] {
+    dispatcher_.PostTick(window_.Timer1, [&form] { form.Timer1_Timer(); });
+  };
   window_.ieCategory->onDownloadComplete = Queued([&form] { form.ieCategory_DownloadComplete(); });
   QtBrowser& browser = *window_.ieCategory;
   browser.onTableClick =
