@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace quillmere {
 
@@ -16,7 +17,8 @@ inline std::string UpperAscii(std::string text) {
   return text;
 }
 
-inline bool SameIgnoringCase(const std::string& a, const std::string& b) {
+// The one comparison of the program's that ignores case.
+constexpr bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return UpperAscii(x) == UpperAscii(y);
          });

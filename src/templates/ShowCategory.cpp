@@ -30,11 +30,7 @@ struct CaseBlindHash {
   }
 };
 struct CaseBlindEqual {
-  bool operator()(std::string_view a, std::string_view b) const {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return UpperAscii(x) == UpperAscii(y);
-           });
-  }
+  bool operator()(std::string_view a, std::string_view b) const { return SameIgnoringCase(a, b); }
 };
 
 // The preview bitmaps of one folder listing by name, found as the desktops the collections

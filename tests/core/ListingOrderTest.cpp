@@ -15,17 +15,21 @@ TEST(ListingOrder, NamesEqualIgnoringCaseAreOrderedByTheirBytes) {
   const std::vector<std::string> expected{"A.dot",    "a.DOT",    "a.dot",    "b.dot",
                                           "Plan.DOT", "plan.dot", "PLANS.dot"};
   std::vector<std::string> names = expected;
-  // Every order the disk might give them in lists the same way.
+  // Every order the disk might give them in lists the same way: the files of a folder, and the
+  // names among which a folder or file is found ignoring case.
   std::sort(names.begin(), names.end());
   do {
-    std::vector<std::string> listed = names;
-    std::stable_sort(listed.begin(), listed.end(), ListsBefore);
+    std::vector<FileEntry> files;
+    for (const std::string& name : names) files.push_back({name, FileEntry::Kind::Regular, {}});
+    SortForListing(files);
+    std::vector<std::string> listed;
+    for (const FileEntry& file : files) listed.push_back(file.name);
+    ASSERT_EQ(listed, expected);
+
+    listed = names;
+    SortForListing(listed);
     ASSERT_EQ(listed, expected);
   } while (std::next_permutation(names.begin(), names.end()));
-
-  EXPECT_TRUE(ListsBefore("A.dot", "a.dot"));
-  EXPECT_FALSE(ListsBefore("a.dot", "A.dot"));
-  EXPECT_FALSE(ListsBefore("a.dot", "a.dot"));
 }
 
 }  // namespace

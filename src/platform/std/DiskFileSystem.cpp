@@ -13,6 +13,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The listing order, written once: each name is upper-cased once rather than at every
+// comparison, so that a folder of 100,000 files is sorted in a fraction of the time.
+template <typename Item, typename NameOf>
+void SortByName(std::vector<Item>& items, NameOf nameOf) {
+  std::vector<std::pair<std::string, std::size_t>> keys;
+  keys.reserve(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) keys.emplace_back(UpperAscii(nameOf(items[i])), i);
+  std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+    if (const int order = a.first.compare(b.first); order != 0) return order < 0;
+    return nameOf(items[a.second]) < nameOf(items[b.second]);
+  });
+  std::vector<Item> sorted;
+  sorted.reserve(items.size());
+  for (const auto& key : keys) sorted.push_back(std::move(items[key.second]));
+  items = std::move(sorted);
+}
+
 // Every name in the folder, files and folders alike, in listing order; nothing if unreadable.
 std::vector<std::string> NamesIn(const fs::path& folder) {
   std::vector<std::string> names;
@@ -20,7 +37,7 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     names.push_back(Utf8FromPath(it->path().filename()));
   }
-  std::sort(names.begin(), names.end(), ListsBefore);
+  SortForListing(names);
   return names;
 }
 
@@ -50,22 +67,6 @@ std::optional<fs::path> FindPathWith(const std::string& path, const Lister& name
   return found;
 }
 
-// Sorted as ListsBefore orders names, each name upper-cased once rather than at every
-// comparison: a folder of 100,000 files is sorted in a fraction of the time.
-void SortForListing(std::vector<FileEntry>& files) {
-  std::vector<std::pair<std::string, std::size_t>> keys;
-  keys.reserve(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) keys.emplace_back(UpperAscii(files[i].name), i);
-  std::sort(keys.begin(), keys.end(), [&files](const auto& a, const auto& b) {
-    if (const int order = a.first.compare(b.first); order != 0) return order < 0;
-    return files[a.second].name < files[b.second].name;
-  });
-  std::vector<FileEntry> sorted;
-  sorted.reserve(files.size());
-  for (const auto& key : keys) sorted.push_back(std::move(files[key.second]));
-  files = std::move(sorted);
-}
-
 }  // namespace
 
 fs::path PathFromUtf8(const std::string& text) {
@@ -77,13 +78,12 @@ std::string Utf8FromPath(const fs::path& path) {
   return std::string(text.begin(), text.end());
 }
 
-bool ListsBefore(const std::string& a, const std::string& b) {
-  const auto byUpper = [](char x, char y) {
-    return static_cast<unsigned char>(UpperAscii(x)) < static_cast<unsigned char>(UpperAscii(y));
-  };
-  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), byUpper)) return true;
-  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), byUpper)) return false;
-  return a < b;
+void SortForListing(std::vector<std::string>& names) {
+  SortByName(names, [](const std::string& name) -> const std::string& { return name; });
+}
+
+void SortForListing(std::vector<FileEntry>& files) {
+  SortByName(files, [](const FileEntry& file) -> const std::string& { return file.name; });
 }
 
 std::optional<fs::path> FindPath(const std::string& path) {

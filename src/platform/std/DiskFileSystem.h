@@ -15,9 +15,11 @@ namespace quillmere::platform {
 std::filesystem::path PathFromUtf8(const std::string& text);
 std::string Utf8FromPath(const std::filesystem::path& path);
 
-// Listing order: names compared ignoring case, as a Windows folder lists them, the exact bytes
-// breaking ties, so the order is the same on every machine.
-bool ListsBefore(const std::string& a, const std::string& b);
+// Puts names, or files by their names, into listing order: compared ignoring case, as a Windows
+// folder lists them, the exact bytes breaking ties, so the order is the same on every machine.
+// Every listing of the disk's is sorted by these.
+void SortForListing(std::vector<std::string>& names);
+void SortForListing(std::vector<FileEntry>& files);
 
 // Finds a path on disk. Where a folder or file name of it does not exist exactly, it is looked
 // up ignoring case, as on the desktops the template collections come from; among several such
