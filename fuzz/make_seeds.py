@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the fuzzer's seeds: small bitmaps of every kind the preview decoder takes, whole and
-broken. Run by hand from the repository: fuzz/make_seeds.py (the seeds are kept in fuzz/seeds)."""
+"""Writes the preview fuzzer's seeds: small bitmaps of every kind the preview decoder takes, whole
+and broken. Run by hand from the repository: fuzz/make_seeds.py (the seeds are kept in
+fuzz/seeds/preview)."""
 import os
 import struct
 
-HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "seeds")
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "seeds", "preview")
 
 
 def bitmap(width, height, bits, pixels, compression=0, colours=(), info=40, masks=b"",

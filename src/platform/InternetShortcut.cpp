@@ -1,7 +1,8 @@
 #include "platform/InternetShortcut.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "runtime/Text.h"
 
 namespace quillmere::platform {
 
@@ -12,13 +13,6 @@ std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
@@ -36,13 +30,39 @@ bool IsWebAddress(std::string_view address) {
   } else {
     return false;
   }
-  if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') {
-    return false;
+  // The host: what comes before any path, query or fragment, without the user's name and the
+  // port ("https://@/" and "https://:80/" name none).
+  std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+  if (const auto at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
+  if (host.starts_with('[')) {
+    // An IPv6 address, in its brackets.
+    const std::size_t close = host.find(']');
+    host = close == std::string_view::npos ? std::string_view() : host.substr(1, close - 1);
+  } else {
+    host = host.substr(0, host.rfind(':'));
   }
+  if (host.empty()) return false;
   return std::none_of(address.begin(), address.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 || byte == 0x7f || byte == ' ';
   });
+}
+
+// The address's length in characters as Windows counts them: UTF-16 units for UTF-8, and for the
+// legacy code page one for a single byte and one for a lead byte with the byte after it.
+std::size_t Characters(std::string_view address, bool utf8) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < address.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(address[i]);
+    if (utf8) {
+      if ((byte & 0xc0u) != 0x80u) ++count;
+      if (byte >= 0xf0) ++count;  // outside the Basic Multilingual Plane: a surrogate pair
+    } else {
+      ++count;
+      if (byte >= 0x81) ++i;
+    }
+  }
+  return count;
 }
 
 }  // namespace
@@ -101,7 +121,11 @@ ShortcutAddress ReadInternetShortcut(std::string_view bytes) {
     const std::string_view address = Trimmed(line.substr(equals + 1));
     if (address.empty()) return {ShortcutFault::kNoAddress, {}, true};
     if (!IsWebAddress(address)) return {ShortcutFault::kNotWebAddress, {}, true};
-    return {ShortcutFault::kNone, std::string(address), IsUtf8(address)};
+    const bool utf8 = IsUtf8(address);
+    if (Characters(address, utf8) > kShortcutAddressLimit) {
+      return {ShortcutFault::kAddressTooLong, {}, true};
+    }
+    return {ShortcutFault::kNone, std::string(address), utf8};
   }
   return {ShortcutFault::kNoAddress, {}, true};
 }

@@ -11,12 +11,20 @@ namespace quillmere::platform {
 // Real shortcuts are a few hundred bytes; no more than this is ever read of one.
 inline constexpr std::size_t kShortcutReadLimit = std::size_t{64} * 1024;
 
+// The longest address opened, in characters (UTF-16 units, as Windows counts them): Windows'
+// INTERNET_MAX_URL_LENGTH less its terminator, the most the Windows shell reads of a shortcut and
+// Internet Explorer opens, so a shortcut made on Windows never holds a longer one that worked.
+// Percent-encoded, this many characters take at most about 18 KiB, well within the 128 KiB that
+// one argument to the desktop's opener may hold on Linux.
+inline constexpr std::size_t kShortcutAddressLimit = 2083;
+
 enum class ShortcutFault {
   kNone,
-  kUnreadable,     // missing, a folder, or the read failed
-  kTooLarge,       // longer than kShortcutReadLimit
-  kNoAddress,      // no URL key in the [InternetShortcut] section, or an empty one
-  kNotWebAddress,  // file:, javascript:, a program path or anything else but http(s)
+  kUnreadable,      // missing, a folder, or the read failed
+  kTooLarge,        // longer than kShortcutReadLimit
+  kNoAddress,       // no URL key in the [InternetShortcut] section, or an empty one
+  kNotWebAddress,   // file:, javascript:, a program path or anything else but http(s)
+  kAddressTooLong,  // a web address longer than kShortcutAddressLimit characters
 };
 
 struct ShortcutAddress {

@@ -74,6 +74,11 @@ TEST_F(ShellTest, AHostileShortcutOpensNothingAndIsReportedByName) {
        "[InternetShortcut]\r\nURL=https://a.example/\r\n" +
            QByteArray(qsizetype{10} * 1024 * 1024, ';'),
        "far larger"},
+      // 15,000 CJK characters: under the size a shortcut may have, but percent-encoded longer
+      // than one argument to the desktop's opener.
+      {"long.url",
+       "[InternetShortcut]\r\nURL=https://a.example/" + QString(15000, u'報').toUtf8() + "\r\n",
+       "longer than the 2083 characters"},
   };
   for (const auto& shortcut : shortcuts) {
     messages.clear();

@@ -85,6 +85,10 @@ QString ShortcutFault(platform::ShortcutFault fault) {
                                          "it is far larger than an Internet shortcut can be.");
     case platform::ShortcutFault::kNoAddress:
       return QCoreApplication::translate("QtShell", "it holds no web address.");
+    case platform::ShortcutFault::kAddressTooLong:
+      return QCoreApplication::translate(
+                 "QtShell", "its web address is longer than the %1 characters a browser opens.")
+          .arg(platform::kShortcutAddressLimit);
     case platform::ShortcutFault::kNotWebAddress:
     case platform::ShortcutFault::kNone:
       break;
