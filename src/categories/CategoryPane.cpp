@@ -1,7 +1,11 @@
 // Hosting the category table in the embedded browser: taking hold of the loaded page, showing
 // an application in the window and the page, and turning a click on a cell into a category.
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/frmMain.h"
 #include "categories/Categories.h"
@@ -22,6 +26,65 @@ bool IsCategoryName(const std::string& name) {
   // Both separators, whatever the platform joins with, and the character no file name holds.
   return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
+
+using Step = platform::DocumentStep;
+
+// What a display's page steps are formed from, and what they change.
+struct Display {
+  const ProgramState& state;
+  std::string markup;  // the category table, once built
+  bool& tblCategory;
+};
+
+// One of a display's steps on the page, written once: the operation that goes to the page (in
+// the display's one batch, or on its own where the batch did not reach it) and what its answer
+// means. A step that forms no operation does not apply to this display.
+struct PageStep {
+  // Formed from the table's markup: built before the batch is sent, and met before these steps.
+  bool needsTable;
+  std::optional<Step> (*form)(const Display& display);
+  void (*meet)(Display& display, const std::optional<std::string>& answer);
+};
+
+void NothingToMeet(Display& /*display*/, const std::optional<std::string>& /*answer*/) {}
+
+// The display's steps on the page, in their order; each reads the active record anew.
+constexpr std::array kPageSteps{
+    PageStep{false,
+             [](const Display& display) -> std::optional<Step> {
+               return Step{Step::Kind::SetBodyStyle, "backgroundColor",
+                           display.state.ActiveRecord().StyleColor};
+             },
+             NothingToMeet},
+    PageStep{
+        false,
+        [](const Display& display) -> std::optional<Step> {
+          return Step{Step::Kind::SetBodyStyle, "color", display.state.ActiveRecord().FontColor};
+        },
+        NothingToMeet},
+    // The table, and the hidden text in front of it, in place of the element that has its id.
+    PageStep{true,
+             [](const Display& display) -> std::optional<Step> {
+               return Step{Step::Kind::SetOuterHTML, kTableId, kTablePrefix + display.markup};
+             },
+             NothingToMeet},
+    // The new table is the one whose clicks count.
+    PageStep{true,
+             [](const Display&) -> std::optional<Step> {
+               return Step{Step::Kind::TagNameOf, kTableId, {}};
+             },
+             [](Display& display, const std::optional<std::string>& tagName) {
+               if (!tagName) throw errors::ObjectNotSet(kTableId);
+               display.tblCategory = *tagName == "TABLE";
+             }},
+    // The first row is the selected one, where the table has rows.
+    PageStep{true,
+             [](const Display& display) -> std::optional<Step> {
+               if (display.markup.find("item1") == std::string::npos) return std::nullopt;
+               return Step{Step::Kind::SetValue, kSelectionId, "item1"};
+             },
+             NothingToMeet},
+};
 
 }  // namespace
 
@@ -55,39 +118,28 @@ void frmMain::ShowApplication() {
     if (pane_.webDoc == nullptr) throw errors::ObjectNotSet("document");
     return *pane_.webDoc;
   };
-  using Step = platform::DocumentStep;
-  std::string markup;
-  // The page steps go to the page in one batch, sent once the event pass is over; each step
-  // below then meets its own answer, or its own failure, in its turn. A step the batch did not
-  // reach (it stopped at a failure, or was left out) talks to the page on its own.
-  platform::DocumentAnswers batch;
-  std::size_t nextAnswer = 0;
-  const auto pageStep = [&](const Step& step) -> std::optional<std::string> {
-    const std::size_t index = nextAnswer++;
-    if (index < batch.answers.size()) return batch.answers[index];
-    if (index == batch.answers.size() && batch.failure) throw *batch.failure;
-    platform::DocumentAnswers alone = document().Run({step});
-    if (alone.failure) throw *alone.failure;
-    return alone.answers.at(0);
-  };
+  Display display{state_, {}, pane_.tblCategory};
   std::optional<RuntimeError> buildFailure;
+  // The page steps go to the page in one batch, sent once the event pass is over; each step then
+  // meets its own answer, or its own failure, in its turn. A step the batch did not reach (it
+  // stopped at a failure, or was left out) talks to the page on its own.
+  platform::DocumentAnswers batch;
+  std::array<std::optional<std::size_t>, kPageSteps.size()> placeInBatch{};
   const auto sendBatch = [&] {
-    const clsAppTab& record = state_.ActiveRecord();
-    std::vector<Step> steps{{Step::Kind::SetBodyStyle, "backgroundColor", record.StyleColor},
-                            {Step::Kind::SetBodyStyle, "color", record.FontColor}};
     // The table's markup is built ahead of the steps that write the colours, so that the whole
-    // display is one message; when it cannot be built the batch ends with the colours and the
-    // failure is met at its own step.
+    // display is one message; when it cannot be built the batch ends before the steps that
+    // need it and the failure is met in its turn.
     try {
-      markup = BuildCategoryTable(state_, state_.ActiveTab);
+      display.markup = BuildCategoryTable(state_, state_.ActiveTab);
     } catch (const RuntimeError& error) {
       buildFailure = error;
     }
-    if (!buildFailure) {
-      steps.push_back({Step::Kind::SetOuterHTML, kTableId, kTablePrefix + markup});
-      steps.push_back({Step::Kind::TagNameOf, kTableId, {}});
-      if (markup.find("item1") != std::string::npos) {
-        steps.push_back({Step::Kind::SetValue, kSelectionId, "item1"});
+    std::vector<platform::DocumentStep> steps;
+    for (std::size_t i = 0; i < kPageSteps.size(); ++i) {
+      if (kPageSteps[i].needsTable && buildFailure) break;
+      if (const auto step = kPageSteps[i].form(display)) {
+        placeInBatch[i] = steps.size();
+        steps.push_back(*step);
       }
     }
     try {
@@ -96,45 +148,44 @@ void frmMain::ShowApplication() {
       batch.failure = error;
     }
   };
+  const auto pageStep = [&](std::size_t i) {
+    const auto step = kPageSteps[i].form(display);
+    if (!step) return;
+    std::optional<std::string> answer;
+    const auto place = placeInBatch[i];
+    if (place && *place < batch.answers.size()) {
+      answer = batch.answers[*place];
+    } else if (place && *place == batch.answers.size() && batch.failure) {
+      throw *batch.failure;
+    } else {
+      platform::DocumentAnswers alone = document().Run({*step});
+      if (alone.failure) throw *alone.failure;
+      answer = alone.answers.at(0);
+    }
+    kPageSteps[i].meet(display, answer);
+  };
+
   // Each step reads ActiveTab and its record anew: a nested display during DoEvents may have
   // changed them.
-  const std::array<std::function<void()>, 13> steps{{
+  std::vector<std::function<void()>> steps{
       [&] { RedrawTabStrip(); },
       [&] { c_.picMain.SetBackColor(state_.ActiveRecord().BackColor); },
       [&] { c_.fraTop.SetBackColor(state_.ActiveRecord().BackColor); },
       [&] { c_.fraLeft.SetBackColor(state_.ActiveRecord().BackColor); },
       [&] { c_.fraBottom.SetBackColor(state_.ActiveRecord().BackColor); },
       [&] { s_.session.DoEvents(); },
-      [&] {
-        sendBatch();
-        pageStep({Step::Kind::SetBodyStyle, "backgroundColor", state_.ActiveRecord().StyleColor});
-      },
-      [&] {
-        pageStep({Step::Kind::SetBodyStyle, "color", state_.ActiveRecord().FontColor});
-      },
-      [&] {
-        if (buildFailure) {
-          const RuntimeError failure = *buildFailure;
-          buildFailure.reset();
-          markup.clear();
-          throw failure;
-        }
-      },
-      [&] {
-        pageStep({Step::Kind::SetOuterHTML, kTableId, kTablePrefix + markup});
-      },
-      [&] {
-        const auto tagName = pageStep({Step::Kind::TagNameOf, kTableId, {}});
-        if (!tagName) throw errors::ObjectNotSet(kTableId);
-        pane_.tblCategory = *tagName == "TABLE";
-      },
-      [&] {
-        if (markup.find("item1") != std::string::npos) {
-          pageStep({Step::Kind::SetValue, kSelectionId, "item1"});
-        }
-      },
-      [&] { ShowFirstCategory(); },
-  }};
+      sendBatch,
+  };
+  for (std::size_t i = 0; i < kPageSteps.size(); ++i) {
+    // The table is built where the first step that writes it stands.
+    if (kPageSteps[i].needsTable && (i == 0 || !kPageSteps[i - 1].needsTable)) {
+      steps.emplace_back([&] {
+        if (buildFailure) throw *std::exchange(buildFailure, std::nullopt);
+      });
+    }
+    steps.emplace_back([&pageStep, i] { pageStep(i); });
+  }
+  steps.emplace_back([&] { ShowFirstCategory(); });
 
   bool trapping = true;
   for (const auto& step : steps) {
