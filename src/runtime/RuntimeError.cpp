@@ -38,6 +38,10 @@ RuntimeError ObjectNotSet(std::string what) {
           std::move(what)};
 }
 
+RuntimeError AutomationError(std::string what) {
+  return {kAutomationError, kProgram, "Automation error", std::move(what)};
+}
+
 RuntimeError InvalidPicture(std::string path) {
   return {kInvalidPicture, kProgram, "Invalid picture", std::move(path)};
 }

@@ -32,6 +32,7 @@ inline constexpr int kFileNotFound = 53;
 inline constexpr int kPathNotFound = 76;
 inline constexpr int kObjectNotSet = 91;
 inline constexpr int kInternalError = 51;
+inline constexpr int kAutomationError = 440;
 inline constexpr int kInvalidPicture = 481;
 inline constexpr int kKeyNotUnique = 35602;
 inline constexpr int kElementNotFound = 35601;
@@ -42,6 +43,9 @@ RuntimeError FileNotFound(std::string path);
 RuntimeError PathNotFound(std::string path);
 RuntimeError ObjectNotSet(std::string what);
 RuntimeError InvalidPicture(std::string path);
+// An object that is there refused an operation (a page whose script threw on a step); the detail
+// is what it said.
+RuntimeError AutomationError(std::string what);
 // A failure inside the program that no run-time error describes; the detail says what it was.
 RuntimeError InternalError(std::string what);
 RuntimeError ElementNotFound(std::string key);

@@ -81,6 +81,22 @@ TEST_F(CategoryPaneTest, APageThatIsNotReadyIsReloaded) {
   EXPECT_TRUE(program.session.messages.empty());
 }
 
+TEST_F(CategoryPaneTest, ASwitchOfTabGivesABrokenPageItsReloadsBack) {
+  const auto load = [this] {
+    auto page = std::make_unique<FakeDocument>();
+    page->elements.erase("text1");
+    program.LoadPage(std::move(page));
+  };
+  load();
+  load();
+  ASSERT_EQ(program.ieCategory.navigations.size(), 1u + 2u);
+  // The user switches to Excel while the page is being reloaded a second time.
+  program.form.ActivateTab(1);
+  for (int again = 0; again < 10 && program.session.messages.empty(); ++again) load();
+  EXPECT_EQ(program.ieCategory.navigations.size(), 1u + 2u + 3u) << "three reloads again";
+  EXPECT_EQ(program.session.messages.size(), 1u);
+}
+
 TEST_F(CategoryPaneTest, ABrokenPageIsReloadedThreeTimesThenReportedOnce) {
   struct Case {
     const char* missing;

@@ -210,5 +210,50 @@ TEST_F(PageFaultsTest, APageThatIsAPipeIsReportedAsMissing) {
   EXPECT_TRUE(WaitFor([&] { return messages.size() == 2; }));
 }
 
+TEST_F(PageFaultsTest, AStepThePageRefusesIsAnErrorLikeAnyOtherNotAMissingPage) {
+  // The selection mark is a file input, whose value no script may set: the page throws on that
+  // step. The page is there, so the display goes on to the list, once, with no reload and no
+  // message.
+  Start(PageWith("document.getElementById('text1').type = 'file';"));
+  ASSERT_TRUE(ShowsTemplates({"企劃書"}));
+  ASSERT_TRUE(WaitFor([&] { return Cells().startsWith("item1=行銷業務,"); }));
+  const qint64 renderer = Window().ieCategory->page()->renderProcessPid();
+  QTest::mouseClick(Window().picLogo, Qt::LeftButton, {}, StripPoint(4500, 1300));
+  ASSERT_TRUE(WaitFor([&] { return Cells() == "item1=行銷業務,item2=行政管理"; }));
+  EXPECT_EQ(Listed(), QStringList{"預算"});
+  // A page taken for missing would now be reloading, and be reported after three reloads: an
+  // absence, watched for a while.
+  eventloop::Pump(1500);
+  EXPECT_EQ(Cells(), "item1=行銷業務,item2=行政管理");
+  EXPECT_EQ(Eval("document.querySelectorAll('#ItemClick').length").toInt(), 1);
+  EXPECT_EQ(Eval("document.querySelectorAll('span').length").toInt(), 2) << "two displays";
+  EXPECT_EQ(Window().ieCategory->page()->renderProcessPid(), renderer);
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front().toStdString());
+}
+
+TEST_F(PageFaultsTest, AClickOnATableReplacedSinceChoosesNothing) {
+  // The page is slow to pass a click on: the click is made on Word's table, and by the time the
+  // program hears of it a press on Excel's tab has replaced that table. Excel has a category of
+  // the clicked cell's name (行政管理), which the late click must not list.
+  Start(
+      PageWith("window.addEventListener('click', function () {"
+               "  var until = Date.now() + 300; while (Date.now() < until) {}"
+               "}, true);"));
+  ASSERT_TRUE(ShowsTemplates({"企劃書"}));
+  const QPoint second = CentreOfCell("item2");
+  ASSERT_FALSE(second.isNull());
+  QTest::mouseClick(Window().ieCategory->focusProxy(), Qt::LeftButton, {}, second);
+  QTest::mouseClick(Window().picLogo, Qt::LeftButton, {}, StripPoint(4500, 1300));
+  ASSERT_TRUE(WaitFor([&] { return Cells() == "item1=行銷業務,item2=行政管理"; }));
+  // The click's news comes after the display: an absence, watched for a while.
+  eventloop::Pump(1000);
+  EXPECT_EQ(Listed(), QStringList{"預算"});
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front().toStdString());
+
+  // A click on the table shown counts.
+  QTest::mouseClick(Window().ieCategory->focusProxy(), Qt::LeftButton, {}, CentreOfCell("item2"));
+  EXPECT_TRUE(ShowsTemplates({"出勤表"}));
+}
+
 }  // namespace
 }  // namespace quillmere::qt

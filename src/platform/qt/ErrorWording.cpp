@@ -25,6 +25,8 @@ QString Description(const RuntimeError& error) {
                                          "Object variable or With block variable not set");
     case errors::kInvalidPicture:
       return QCoreApplication::translate("RunTimeError", "Invalid picture");
+    case errors::kAutomationError:
+      return QCoreApplication::translate("RunTimeError", "Automation error");
     case errors::kElementNotFound:
       return QCoreApplication::translate("RunTimeError", "Element not found");
     case errors::kKeyNotUnique:
@@ -61,6 +63,9 @@ QString Explanation(const RuntimeError& error) {
         return QCoreApplication::translate("RunTimeError", "The category page has no body.");
       return QCoreApplication::translate("RunTimeError",
                                          "The category page has no element with the id \"%1\".")
+          .arg(detail);
+    case errors::kAutomationError:
+      return QCoreApplication::translate("RunTimeError", "The category page refused a change: %1")
           .arg(detail);
     case errors::kInternalError:
       return QCoreApplication::translate(

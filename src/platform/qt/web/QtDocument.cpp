@@ -90,8 +90,12 @@ platform::DocumentAnswers QtDocument::Run(const std::vector<Step>& steps) {
   if (result.contains(QStringLiteral("missing"))) {
     done.failure =
         errors::ObjectNotSet(result.value(QStringLiteral("missing")).toString().toStdString());
-  } else if (result.contains(QStringLiteral("failed")) || done.answers.size() != steps.size()) {
-    // A step the page threw on, or an answer that is no page's of ours: no usable document.
+  } else if (result.contains(QStringLiteral("failed"))) {
+    // A step the page threw on: the page is there and refused it, which is no page to reload.
+    done.failure =
+        errors::AutomationError(result.value(QStringLiteral("failed")).toString().toStdString());
+  } else if (done.answers.size() != steps.size()) {
+    // An answer that is no page's of ours: no usable document.
     done.failure = errors::ObjectNotSet("document");
   }
   tablesWritten_ = result.value(QStringLiteral("tables")).toInt();
