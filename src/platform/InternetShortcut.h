@@ -12,10 +12,10 @@ namespace quillmere::platform {
 inline constexpr std::size_t kShortcutReadLimit = std::size_t{64} * 1024;
 
 // The longest address opened, in characters (UTF-16 units, as Windows counts them): Windows'
-// INTERNET_MAX_URL_LENGTH less its terminator, the most the Windows shell reads of a shortcut and
-// Internet Explorer opens, so a shortcut made on Windows never holds a longer one that worked.
-// Percent-encoded, this many characters take at most about 18 KiB, well within the 128 KiB that
-// one argument to the desktop's opener may hold on Linux.
+// own limit for a web address (INTERNET_MAX_URL_LENGTH, less its terminator) and the most
+// Internet Explorer opened, so the shortcuts of the collections, made for those desktops, never
+// needed more. Percent-encoded, this many characters take at most about 18 KiB, well within the
+// 128 KiB that one argument to the desktop's opener may hold on Linux.
 inline constexpr std::size_t kShortcutAddressLimit = 2083;
 
 enum class ShortcutFault {
