@@ -129,6 +129,10 @@ Install the xdg-utils package, then try again.</source>
 
 請安裝 xdg-utils 套件，然後再試一次。</translation>
     </message>
+    <message>
+        <source>its web address is longer than the %1 characters a browser opens.</source>
+        <translation>它的網址超過瀏覽器可開啟的 %1 個字元。</translation>
+    </message>
 </context>
 <context>
     <name>QtTabStrip</name>
@@ -221,6 +225,14 @@ Start Quillmere as an ordinary user. If you must run it as root, and you trust t
     <message>
         <source>The folder &quot;%1&quot; does not exist or cannot be read. Check that the template collection is there and complete, or start Quillmere with the folder of your collection.</source>
         <translation>資料夾「%1」不存在或無法讀取。請確認範本集放在該處且完整，或以您的範本集資料夾啟動 Quillmere。</translation>
+    </message>
+    <message>
+        <source>Automation error</source>
+        <translation>自動化錯誤</translation>
+    </message>
+    <message>
+        <source>The category page refused a change: %1</source>
+        <translation>類別頁面拒絕了一項變更：%1</translation>
     </message>
 </context>
 </TS>
