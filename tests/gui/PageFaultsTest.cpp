@@ -210,6 +210,9 @@ TEST_F(PageFaultsTest, APageThatIsAPipeIsReportedAsMissing) {
   EXPECT_TRUE(WaitFor([&] { return messages.size() == 2; }));
 }
 
+constexpr const char* kExcelCells =
+    "item1=行銷業務,item2=行政管理,item3=財務會計,item4=專案工作控管";
+
 TEST_F(PageFaultsTest, AStepThePageRefusesIsAnErrorLikeAnyOtherNotAMissingPage) {
   // The selection mark is a file input, whose value no script may set: the page throws on that
   // step. The page is there, so the display goes on to the list, once, with no reload and no
@@ -219,12 +222,12 @@ TEST_F(PageFaultsTest, AStepThePageRefusesIsAnErrorLikeAnyOtherNotAMissingPage) 
   ASSERT_TRUE(WaitFor([&] { return Cells().startsWith("item1=行銷業務,"); }));
   const qint64 renderer = Window().ieCategory->page()->renderProcessPid();
   QTest::mouseClick(Window().picLogo, Qt::LeftButton, {}, StripPoint(4500, 1300));
-  ASSERT_TRUE(WaitFor([&] { return Cells() == "item1=行銷業務,item2=行政管理"; }));
+  ASSERT_TRUE(WaitFor([&] { return Cells() == kExcelCells; }));
   EXPECT_EQ(Listed(), QStringList{"預算"});
   // A page taken for missing would now be reloading, and be reported after three reloads: an
   // absence, watched for a while.
   eventloop::Pump(1500);
-  EXPECT_EQ(Cells(), "item1=行銷業務,item2=行政管理");
+  EXPECT_EQ(Cells(), kExcelCells);
   EXPECT_EQ(Eval("document.querySelectorAll('#ItemClick').length").toInt(), 1);
   EXPECT_EQ(Eval("document.querySelectorAll('span').length").toInt(), 2) << "two displays";
   EXPECT_EQ(Window().ieCategory->page()->renderProcessPid(), renderer);
@@ -244,7 +247,7 @@ TEST_F(PageFaultsTest, AClickOnATableReplacedSinceChoosesNothing) {
   ASSERT_FALSE(second.isNull());
   QTest::mouseClick(Window().ieCategory->focusProxy(), Qt::LeftButton, {}, second);
   QTest::mouseClick(Window().picLogo, Qt::LeftButton, {}, StripPoint(4500, 1300));
-  ASSERT_TRUE(WaitFor([&] { return Cells() == "item1=行銷業務,item2=行政管理"; }));
+  ASSERT_TRUE(WaitFor([&] { return Cells() == kExcelCells; }));
   // The click's news comes after the display: an absence, watched for a while.
   eventloop::Pump(1000);
   EXPECT_EQ(Listed(), QStringList{"預算"});
