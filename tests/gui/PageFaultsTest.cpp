@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <functional>
+#include <utility>
 
 #include "fakes/TestTree.h"
 #include "gui/Captions.h"
@@ -49,12 +51,17 @@ class PageFaultsTest : public ::testing::Test {
   void Start(const QByteArray& page, std::chrono::milliseconds loadBound = {}) {
     Prepare();
     if (!page.isEmpty()) Write("left.htm", page);
-    program = std::make_unique<QtProgram>(
-        QtProgram::Options{[this](const QUrl& url) {
-                             opened.push_back(url.toLocalFile());
-                             return true;
-                           },
-                           [this](const QString& text) { messages.push_back(text); }, Path({})});
+    program =
+        std::make_unique<QtProgram>(QtProgram::Options{[this](const QUrl& url) {
+                                                         opened.push_back(url.toLocalFile());
+                                                         return true;
+                                                       },
+                                                       [this](const QString& text) {
+                                                         messages.push_back(text);
+                                                         if (whileReporting)
+                                                           std::exchange(whileReporting, nullptr)();
+                                                       },
+                                                       Path({})});
     if (loadBound.count() > 0) program->Window().ieCategory->SetLoadBound(loadBound);
     ASSERT_TRUE(program->Start());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->Window()));
@@ -98,6 +105,8 @@ class PageFaultsTest : public ::testing::Test {
   test::TestTree folder;
   std::vector<QString> opened;
   std::vector<QString> messages;
+  // What happens while the next message is open.
+  std::function<void()> whileReporting;
   std::unique_ptr<QtProgram> program;
 };
 
@@ -208,6 +217,26 @@ TEST_F(PageFaultsTest, APageThatIsAPipeIsReportedAsMissing) {
   // The window answers: a press on a tab tries again, and is reported again.
   QTest::mouseClick(Window().picLogo, Qt::LeftButton, {}, StripPoint(4500, 1300));
   EXPECT_TRUE(WaitFor([&] { return messages.size() == 2; }));
+}
+
+TEST_F(PageFaultsTest, TicksThatComeWhileAHandlerRunsShowTheApplicationOnce) {
+  Start(PageWith({}));
+  ASSERT_TRUE(ShowsTemplates({"企劃書"}));
+  // Each display leaves one hidden span in front of its table.
+  const auto displays = [&] { return Eval("document.querySelectorAll('span').length").toInt(); };
+  const int before = displays();
+  // While the report of a missing category is open, the start-up timer is armed again, as a
+  // reload of the page arms it, and ticks every 2 ms.
+  whileReporting = [&] {
+    Window().Timer1.SetEnabled(true);
+    QTest::qWait(100);
+  };
+  QTest::mouseClick(Window().ieCategory->focusProxy(), Qt::LeftButton, {}, CentreOfCell("item3"));
+  ASSERT_TRUE(WaitFor([&] { return !messages.empty() && !Window().Timer1.Enabled(); }));
+  // Every tick held meanwhile would be a display of its own: an absence, watched for a while.
+  eventloop::Pump(300);
+  EXPECT_EQ(displays(), before + 1);
+  EXPECT_EQ(messages.size(), 1u);
 }
 
 constexpr const char* kExcelCells =
