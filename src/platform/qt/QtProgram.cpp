@@ -102,6 +102,7 @@ void QtProgram::Wire() {
       Through([&form](int& keyCode, int shift) { form.Form_KeyDown(keyCode, shift); });
   window_.Timer1.onTick = Queued([&form] { form.Timer1_Timer(); });
   window_.ieCategory->onDownloadComplete = Queued([&form] { form.ieCategory_DownloadComplete(); });
+  window_.ieCategory->onDocumentGone = Queued([&form] { form.ieCategory_DocumentGone(); });
   QtBrowser& browser = *window_.ieCategory;
   browser.onTableClick =
       Queued([&form, &browser](const platform::ClickedElement& clicked, int tables) {
@@ -138,6 +139,7 @@ void QtProgram::Unwire() {
   window_.onKeyDown = nullptr;
   window_.Timer1.onTick = nullptr;
   window_.ieCategory->onDownloadComplete = nullptr;
+  window_.ieCategory->onDocumentGone = nullptr;
   window_.ieCategory->onTableClick = nullptr;
   QtListView& list = *window_.lvwTemplate;
   list.onMouseDown = list.onMouseUp = nullptr;

@@ -59,8 +59,7 @@ QtBrowser::QtBrowser(QWidget* parent)
     EndRenderer();
     Finish(false);
   });
-  connect(page_, &QWebEnginePage::renderProcessTerminated, this,
-          [this] { document_->SetGone(true); });
+  connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] { RendererEnded(); });
 
   // A navigation the page refused still starts and stops a load here (net::ERR_ABORTED). That
   // is no load of the program's, and the document it holds is still good, so only loads that
@@ -140,6 +139,20 @@ bool QtBrowser::OnCurrentTable(int tables) const {
   return tables == ClickBridge::kTableUnknown || tables == document_->TablesWritten();
 }
 
+void QtBrowser::RendererEnded() {
+  const bool shown = !document_->Gone();
+  document_->SetGone(true);
+  if (ending_) return;
+  if (pending_) {
+    Finish(false);
+  } else if (shown) {
+    // Out of the browser's delivery, as every news of the page: see Finish.
+    QTimer::singleShot(1, this, [this] {
+      if (onDocumentGone) onDocumentGone();
+    });
+  }
+}
+
 void QtBrowser::EndRenderer() {
   document_->SetGone(true);
   const qint64 pid = page_->renderProcessPid();
@@ -150,6 +163,7 @@ void QtBrowser::EndRenderer() {
   const auto connection =
       connect(page_, &QWebEnginePage::renderProcessTerminated, &ended, &QEventLoop::quit);
   QTimer::singleShot(kEndBound, &ended, &QEventLoop::quit);
+  ending_ = true;
 #ifdef Q_OS_UNIX
   ::kill(static_cast<pid_t>(pid), SIGKILL);
 #elif defined(Q_OS_WIN)
@@ -159,6 +173,7 @@ void QtBrowser::EndRenderer() {
   }
 #endif
   ended.exec(QEventLoop::ExcludeUserInputEvents);
+  ending_ = false;
   disconnect(connection);
 }
 
