@@ -2,7 +2,7 @@
 # A category page whose renderer ends comes back by itself. The renderer of the running program
 # is killed at a few moments (the program idle, in the middle of a switch of application, while
 # the page is being loaded again), and each time the pane must show its categories again, for
-# the application then active, without a message box.
+# the application then active, without a message box, and the keyboard stays where it was.
 #   renderer_test.sh PROGRAM WORK_DIR
 set -uo pipefail
 here=$(dirname "$(realpath "$0")")
@@ -59,10 +59,15 @@ if kill_renderer idle; then
   wait_for 30 new_renderer "$killed" || fail "idle: no renderer started again"
   wait_for 30 shows "$word" || fail "idle: the pane did not come back"
   has_box && fail "idle: a message box came"
+  # The keyboard stays where it was, on the strip: Right shows Excel, Left Word again.
+  xdotool key Right
+  wait_for 30 shows "$excel" || fail "idle: the keyboard left the strip"
+  xdotool key Left
+  wait_for 30 shows "$word" || fail "idle: Left did not show Word again"
 fi
 
 # In the middle of a switch of application: the page gone while the display runs.
-xdotool key alt+2
+xdotool key Right
 if kill_renderer "tab switch"; then
   wait_for 30 new_renderer "$killed" || fail "tab switch: no renderer started again"
   wait_for 30 shows "$excel" || fail "tab switch: the pane did not come back with Excel"
@@ -75,6 +80,8 @@ if kill_renderer reload; then
   wait_for 30 new_renderer "$killed" || fail "reload: no renderer started again"
   wait_for 30 shows "$excel" || fail "reload: the pane did not come back"
   has_box && fail "reload: a message box came"
+  xdotool key Left
+  wait_for 30 shows "$word" || fail "reload: the keyboard left the strip"
 fi
 
 ((failures == 0)) && echo "the pane came back each time, without a message box"

@@ -1,5 +1,6 @@
 #include "platform/qt/web/QtBrowser.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QWebChannel>
 #include <QWebEngineLoadingInfo>
@@ -123,6 +124,11 @@ void QtBrowser::Finish(bool loaded) {
   if (loaded) {
     document_->SetGone(false);
     document_->NewDocument();
+    QWidget* focus = QApplication::focusWidget();
+    if (focusOutside_ && focus != nullptr && (focus == this || isAncestorOf(focus))) {
+      focusOutside_->setFocus(Qt::OtherFocusReason);
+    }
+    focusOutside_ = nullptr;
   }
   // The news is handed on from a timer of the window's own loop, never from inside the browser's
   // delivery of a message nor from a posted event: an answer waited for in a loop nested in
@@ -140,6 +146,9 @@ bool QtBrowser::OnCurrentTable(int tables) const {
 }
 
 void QtBrowser::RendererEnded() {
+  QWidget* focus = QApplication::focusWidget();
+  // A renderer that ends while its page is being replaced keeps the place taken before.
+  if (focus != nullptr && focus != this && !isAncestorOf(focus)) focusOutside_ = focus;
   const bool shown = !document_->Gone();
   document_->SetGone(true);
   if (ending_) return;

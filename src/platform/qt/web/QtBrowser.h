@@ -2,6 +2,7 @@
 // category page, hands the program its document and reports clicks on the category table.
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <QWebEngineView>
 #include <chrono>
@@ -66,6 +67,9 @@ class QtBrowser : public QWebEngineView, public QtPlaced<platform::Browser> {
   bool ready_ = false;
   QUrl url_;
   int navigations_ = 0;
+  // Where the keyboard was, outside the page, when the renderer ended: the page that replaces it
+  // takes the focus as it comes, and gives it back.
+  QPointer<QWidget> focusOutside_;
   // The program is ending the renderer itself, and meets that end where it asked for it.
   bool ending_ = false;
   static constexpr std::chrono::milliseconds kEndBound{1000};
