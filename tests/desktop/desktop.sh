@@ -1,6 +1,14 @@
-# What the tests of the program on a desktop share, sourced by them inside a display of their
-# own: starting the program, finding its windows, grabbing what it shows, and its renderer.
-# Every wait has a deadline.
+# What the tests of the program on a desktop share: a display of their own, starting the
+# program, finding its windows, grabbing what it shows, and its renderer. Every wait has a
+# deadline. A test started as `TEST PROGRAM WORK_DIR` sources it with `source desktop.sh "$@"`:
+# the test then runs again on a display of its own, with $program and an empty $work.
+if [[ ${DESKTOP_INNER:-} != 1 ]]; then
+  DESKTOP_INNER=1 exec "$(dirname "${BASH_SOURCE[0]}")/../../scripts/on_display" 1280x800x24 \
+    "$0" "$@"
+fi
+program=$(realpath "$1")
+work=$2
+rm -rf "$work" && mkdir -p "$work"
 
 [[ $(id -u) -eq 0 ]] && export QTWEBENGINE_DISABLE_SANDBOX=1
 export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu --disable-logging"

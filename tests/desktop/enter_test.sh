@@ -7,13 +7,8 @@
 #   enter_test.sh PROGRAM WORK_DIR
 set -uo pipefail
 here=$(dirname "$(realpath "$0")")
-if [[ ${DESKTOP_INNER:-} != 1 ]]; then
-  DESKTOP_INNER=1 exec "$here/../../scripts/on_display" 1280x800x24 "$0" "$@"
-fi
-program=$(realpath "$1")
-work=$2
-rm -rf "$work" && mkdir -p "$work/bin"
-source "$here/desktop.sh"
+source "$here/desktop.sh" "$@"
+mkdir -p "$work/bin"
 
 # A collection of one Word template and one shortcut to a local file.
 collection=$work/collection

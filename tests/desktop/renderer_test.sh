@@ -6,13 +6,7 @@
 #   renderer_test.sh PROGRAM WORK_DIR
 set -uo pipefail
 here=$(dirname "$(realpath "$0")")
-if [[ ${DESKTOP_INNER:-} != 1 ]]; then
-  DESKTOP_INNER=1 exec "$here/../../scripts/on_display" 1280x800x24 "$0" "$@"
-fi
-program=$(realpath "$1")
-work=$2
-rm -rf "$work" && mkdir -p "$work"
-source "$here/desktop.sh"
+source "$here/desktop.sh" "$@"
 
 # The category pane below its first category (whose cell may show the focus ring): the page's
 # colour and the application's other categories, or a blank pane while no renderer shows it.
