@@ -48,6 +48,12 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("Quillmere"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
   quillmere::qt::KeepCachesAndBusesOff();
+  // QtWebEngine 6.4 keeps the page out of the accessibility tree on Linux unless this is set, so
+  // a screen reader would find the category page empty. The renderer builds the tree only when
+  // an assistive technology is active, so nothing is paid without one.
+  if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY")) {
+    qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+  }
   using Action = quillmere::qt::CommandLine::Action;
 
   // --help and --version, and root's sandbox where there is no display to show a window on, are

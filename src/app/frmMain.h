@@ -33,6 +33,8 @@ class frmMain {
   // The category pane.
   void ShowApplication();
   void ieCategory_DownloadComplete();
+  // The page's document has gone with the process that showed it (ended or crashed).
+  void ieCategory_DocumentGone();
   bool tblCategory_onclick(const platform::ClickedElement& clicked);
 
   // The tab strip.

@@ -113,6 +113,15 @@ void frmMain::ieCategory_DownloadComplete() {
   }
 }
 
+void frmMain::ieCategory_DocumentGone() {
+  // A page on its way arms a display when it arrives, and an armed display meets the gone page
+  // and reloads it: either mends the pane by itself.
+  if (c_.Timer1.Tag().empty() || c_.Timer1.Enabled()) return;
+  // Otherwise the pane would stay empty until the next display: the page is reloaded now, as
+  // one that a display found missing, and counts against the same bound.
+  RecoverPage(errors::ObjectNotSet("document"));
+}
+
 void frmMain::ShowApplication() {
   const auto document = [this]() -> platform::Document& {
     if (pane_.webDoc == nullptr) throw errors::ObjectNotSet("document");

@@ -139,6 +139,31 @@ TEST_F(CategoryPaneTest, ABrokenPageIsReloadedThreeTimesThenReportedOnce) {
   }
 }
 
+TEST_F(CategoryPaneTest, APageWhoseRendererEndedIsReloadedWithinTheSameBound) {
+  program.LoadPage(std::make_unique<FakeDocument>());
+  program.form.ieCategory_DocumentGone();
+  EXPECT_EQ(program.ieCategory.navigations, (std::vector<std::string>{kPage, kPage}));
+  EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
+  // A reload on its way, and then a display armed, each mend the pane by themselves.
+  program.form.ieCategory_DocumentGone();
+  program.ieCategory.document = std::make_unique<FakeDocument>();
+  program.form.ieCategory_DownloadComplete();
+  program.form.ieCategory_DocumentGone();
+  EXPECT_EQ(program.ieCategory.navigations.size(), 2u);
+  program.form.Timer1_Timer();
+  EXPECT_EQ(Page().outerHtmlWrites.size(), 1u);
+
+  // Gone again, and every reload after it fails: the reload for the gone page is the first of
+  // the three, and the fourth failure in a row is reported.
+  program.form.ieCategory_DocumentGone();
+  for (int load = 0; load < 10 && program.session.messages.empty(); ++load) {
+    program.LoadPage(nullptr);
+  }
+  EXPECT_EQ(program.ieCategory.navigations.size(), 2u + 3u);
+  ASSERT_EQ(program.session.messages.size(), 1u);
+  EXPECT_NE(program.session.messages[0].find("could not be loaded"), std::string::npos);
+}
+
 TEST_F(CategoryPaneTest, OtherFailuresDoNotStopTheDisplay) {
   program.LoadPage(std::make_unique<FakeDocument>());
   // Excel's tab picture is missing: the strip's redraw fails, the rest of the display goes on.

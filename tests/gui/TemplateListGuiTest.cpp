@@ -501,6 +501,22 @@ TEST_F(TemplateClicks, EnterOpensTheSelectedItemOnRelease) {
   EXPECT_EQ(fakes.shell.calls.size(), 3u);
 }
 
+TEST_F(TemplateClicks, AnEnterReleasedWithoutItsPressOnTheListOpensNothing) {
+  list.setFocus();
+  // A click opens a template; the Enter that closes the box it may bring is pressed on the box
+  // and released over the list.
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, CentreOf(0));
+  ASSERT_EQ(fakes.shell.calls.size(), 1u);
+  QTest::keyRelease(&list, Qt::Key_Return);
+  // Pressed on the list, but the focus went away and came back before the release.
+  list.setCurrentIndex(list.model()->index(2, 0));
+  QTest::keyPress(&list, Qt::Key_Return);
+  QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(&list, &out);
+  QTest::keyRelease(&list, Qt::Key_Return);
+  EXPECT_EQ(fakes.shell.calls.size(), 1u);
+}
+
 TEST_F(TemplateClicks, HoldingEnterOpensOnce) {
   list.setFocus();
   list.setCurrentIndex(list.model()->index(1, 0));

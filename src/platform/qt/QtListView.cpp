@@ -345,14 +345,20 @@ void QtListView::mouseReleaseEvent(QMouseEvent* event) {
 
 void QtListView::keyPressEvent(QKeyEvent* event) {
   QListView::keyPressEvent(event);
+  pressed_.insert(event->key());
   if (onKeyDown) onKeyDown(KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
 }
 
 void QtListView::keyReleaseEvent(QKeyEvent* event) {
   QListView::keyReleaseEvent(event);
   // Held keys repeat their press, not their release.
-  if (event->isAutoRepeat()) return;
+  if (event->isAutoRepeat() || !pressed_.remove(event->key())) return;
   if (onKeyUp) onKeyUp(KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
+}
+
+void QtListView::focusOutEvent(QFocusEvent* event) {
+  QListView::focusOutEvent(event);
+  pressed_.clear();
 }
 
 }  // namespace quillmere::qt

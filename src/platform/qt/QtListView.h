@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QListView>
+#include <QSet>
 #include <functional>
 #include <list>
 #include <memory>
@@ -72,6 +73,7 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -103,6 +105,9 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   std::string tagFolder_;
   const platform::ImageList* icons_ = nullptr;
   bool showPending_ = false;
+  // The keys whose press the list received, with the focus kept since: only their release is
+  // one of the list's (the Enter that closes a message box is released over the list).
+  QSet<int> pressed_;
 
   // The decoded pictures near the screen, the most recently drawn first.
   struct Decoded {

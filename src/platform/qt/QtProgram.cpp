@@ -104,6 +104,7 @@ void QtProgram::Wire() {
     dispatcher_.PostTick(window_.Timer1, [&form] { form.Timer1_Timer(); });
   };
   window_.ieCategory->onDownloadComplete = Queued([&form] { form.ieCategory_DownloadComplete(); });
+  window_.ieCategory->onDocumentGone = Queued([&form] { form.ieCategory_DocumentGone(); });
   QtBrowser& browser = *window_.ieCategory;
   browser.onTableClick =
       Queued([&form, &browser](const platform::ClickedElement& clicked, int tables) {
@@ -140,6 +141,7 @@ void QtProgram::Unwire() {
   window_.onKeyDown = nullptr;
   window_.Timer1.onTick = nullptr;
   window_.ieCategory->onDownloadComplete = nullptr;
+  window_.ieCategory->onDocumentGone = nullptr;
   window_.ieCategory->onTableClick = nullptr;
   QtListView& list = *window_.lvwTemplate;
   list.onMouseDown = list.onMouseUp = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/qt/web/QtBrowser.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QWebChannel>
 #include <QWebEngineLoadingInfo>
@@ -59,8 +60,7 @@ QtBrowser::QtBrowser(QWidget* parent)
     EndRenderer();
     Finish(false);
   });
-  connect(page_, &QWebEnginePage::renderProcessTerminated, this,
-          [this] { document_->SetGone(true); });
+  connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] { RendererEnded(); });
 
   // A navigation the page refused still starts and stops a load here (net::ERR_ABORTED). That
   // is no load of the program's, and the document it holds is still good, so only loads that
@@ -124,6 +124,11 @@ void QtBrowser::Finish(bool loaded) {
   if (loaded) {
     document_->SetGone(false);
     document_->NewDocument();
+    QWidget* focus = QApplication::focusWidget();
+    if (focusOutside_ && focus != nullptr && (focus == this || isAncestorOf(focus))) {
+      focusOutside_->setFocus(Qt::OtherFocusReason);
+    }
+    focusOutside_ = nullptr;
   }
   // The news is handed on from a timer of the window's own loop, never from inside the browser's
   // delivery of a message nor from a posted event: an answer waited for in a loop nested in
@@ -140,6 +145,23 @@ bool QtBrowser::OnCurrentTable(int tables) const {
   return tables == ClickBridge::kTableUnknown || tables == document_->TablesWritten();
 }
 
+void QtBrowser::RendererEnded() {
+  QWidget* focus = QApplication::focusWidget();
+  // A renderer that ends while its page is being replaced keeps the place taken before.
+  if (focus != nullptr && focus != this && !isAncestorOf(focus)) focusOutside_ = focus;
+  const bool shown = !document_->Gone();
+  document_->SetGone(true);
+  if (ending_) return;
+  if (pending_) {
+    Finish(false);
+  } else if (shown) {
+    // Out of the browser's delivery, as every news of the page: see Finish.
+    QTimer::singleShot(1, this, [this] {
+      if (onDocumentGone) onDocumentGone();
+    });
+  }
+}
+
 void QtBrowser::EndRenderer() {
   document_->SetGone(true);
   const qint64 pid = page_->renderProcessPid();
@@ -150,6 +172,7 @@ void QtBrowser::EndRenderer() {
   const auto connection =
       connect(page_, &QWebEnginePage::renderProcessTerminated, &ended, &QEventLoop::quit);
   QTimer::singleShot(kEndBound, &ended, &QEventLoop::quit);
+  ending_ = true;
 #ifdef Q_OS_UNIX
   ::kill(static_cast<pid_t>(pid), SIGKILL);
 #elif defined(Q_OS_WIN)
@@ -159,6 +182,7 @@ void QtBrowser::EndRenderer() {
   }
 #endif
   ended.exec(QEventLoop::ExcludeUserInputEvents);
+  ending_ = false;
   disconnect(connection);
 }
 

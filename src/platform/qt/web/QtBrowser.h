@@ -2,6 +2,7 @@
 // category page, hands the program its document and reports clicks on the category table.
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <QWebEngineView>
 #include <chrono>
@@ -33,6 +34,9 @@ class QtBrowser : public QWebEngineView, public QtPlaced<platform::Browser> {
   // The user clicked inside the category table; carries the element clicked on and the count
   // of tables written into the document when the click was made (see OnCurrentTable).
   std::function<void(const platform::ClickedElement&, int tables)> onTableClick;
+  // The page's renderer ended by itself (killed, crashed) while its document was shown: the
+  // document has gone with it. A renderer that ends during a load fails that load instead.
+  std::function<void()> onDocumentGone;
 
   // Whether a click that saw this count was made on the table the document holds now, not on
   // one that the program has replaced since.
@@ -45,6 +49,7 @@ class QtBrowser : public QWebEngineView, public QtPlaced<platform::Browser> {
  private:
   // Ends the page's renderer: a hung page cannot be reloaded in the process that runs it.
   void EndRenderer();
+  void RendererEnded();
   void Finish(bool loaded);
   void ReportIfReady();
 
@@ -62,6 +67,11 @@ class QtBrowser : public QWebEngineView, public QtPlaced<platform::Browser> {
   bool ready_ = false;
   QUrl url_;
   int navigations_ = 0;
+  // Where the keyboard was, outside the page, when the renderer ended: the page that replaces it
+  // takes the focus as it comes, and gives it back.
+  QPointer<QWidget> focusOutside_;
+  // The program is ending the renderer itself, and meets that end where it asked for it.
+  bool ending_ = false;
   static constexpr std::chrono::milliseconds kEndBound{1000};
   QMetaObject::Connection loading_;
 };

@@ -44,6 +44,11 @@ QtDocument::QtDocument(ClickBridge& bridge, std::chrono::milliseconds bound)
   };
 }
 
+void QtDocument::SetGone(bool gone) {
+  gone_ = gone;
+  if (gone && waiting_ != nullptr) waiting_->quit();
+}
+
 QVariantMap QtDocument::Evaluate(const QJsonArray& steps) {
   if (gone_) throw errors::ObjectNotSet("document");
   const int serial = ++serial_;
@@ -62,6 +67,8 @@ QVariantMap QtDocument::Evaluate(const QJsonArray& steps) {
     waiting_ = nullptr;
   }
   if (!answer_) {
+    // A renderer that ended has nothing left to end.
+    if (gone_) throw errors::ObjectNotSet("document");
     if (onUnanswered) onUnanswered();
     throw errors::ObjectNotSet("document");
   }

@@ -35,7 +35,9 @@ class QtDocument : public platform::Document {
   // Called when the page did not answer in time, before the operation fails.
   std::function<void()> onUnanswered;
   // While the page's renderer is gone every operation fails at once.
-  void SetGone(bool gone) { gone_ = gone; }
+  // An operation waiting for an answer gives up at once.
+  void SetGone(bool gone);
+  bool Gone() const { return gone_; }
   // How many times the program's operations have replaced the category table in this document;
   // clicks carry the count they saw, so that a click on a table already replaced is known.
   int TablesWritten() const { return tablesWritten_; }
