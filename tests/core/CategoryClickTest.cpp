@@ -42,7 +42,7 @@ TEST_F(CategoryClickTest, ANameThatIsNoSingleFolderNameIsReportedAsAMissingFolde
   }
   // Only the category folders were ever read.
   for (const std::string& folder : program.files.opened) {
-    EXPECT_EQ(folder.rfind("/opt/kit/Templates/Word/行銷業務", 0), 0u) << folder;
+    EXPECT_EQ(folder.rfind(test::Native("/opt/kit/Templates/Word/行銷業務"), 0), 0u) << folder;
   }
 
   // Names with dots that are still one folder name are categories.

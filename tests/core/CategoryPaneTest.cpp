@@ -8,7 +8,7 @@ namespace {
 using fakes::FakeDocument;
 using fakes::FakeProgram;
 
-constexpr const char* kPage = "/opt/kit/left.htm";
+const std::string kPage = test::Native("/opt/kit/left.htm");
 
 class CategoryPaneTest : public ::testing::Test {
  protected:
@@ -100,13 +100,14 @@ TEST_F(CategoryPaneTest, ASwitchOfTabGivesABrokenPageItsReloadsBack) {
 TEST_F(CategoryPaneTest, ABrokenPageIsReloadedThreeTimesThenReportedOnce) {
   struct Case {
     const char* missing;
-    const char* message;
+    std::string message;
   };
+  const std::string page = "The category page " + kPage;
   const Case cases[] = {
-      {"text1", "The category page /opt/kit/left.htm has no element with the id \"text1\""},
-      {"ItemClick", "The category page /opt/kit/left.htm has no element with the id \"ItemClick\""},
-      {"body", "The category page /opt/kit/left.htm has no body"},
-      {"document", "The category page /opt/kit/left.htm could not be loaded"},
+      {"text1", page + " has no element with the id \"text1\""},
+      {"ItemClick", page + " has no element with the id \"ItemClick\""},
+      {"body", page + " has no body"},
+      {"document", page + " could not be loaded"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.missing);

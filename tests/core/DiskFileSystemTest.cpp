@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
+
+#include <fstream>
 
 #include "fakes/ExpectError.h"
 #include "fakes/TestTree.h"
 #include "platform/std/DiskFileSystem.h"
+#include "runtime/Path.h"
 
 namespace quillmere::platform {
 namespace {
@@ -14,6 +19,12 @@ class DiskFileSystemTest : public ::testing::Test {
  protected:
   std::string Make(const std::string& relative) { return tree.Write(relative, "x"); }
   std::string At(const std::string& relative) const { return tree.Path(relative); }
+  // Whether the disk holds two names that differ only in case (Linux's do; Windows' find one
+  // by the other themselves).
+  bool TellsCaseApart() {
+    Make("case/a");
+    return !fs::exists(root / "case" / "A");
+  }
 
   test::TestTree tree;
   const fs::path& root = tree.Root();
@@ -21,16 +32,35 @@ class DiskFileSystemTest : public ::testing::Test {
 };
 
 TEST_F(DiskFileSystemTest, ListsTheFilesDirectlyInAFolderInListingOrder) {
-  for (const char* name :
-       {"b.dot", "A.dot", "_x.dot", "a.dot", "行銷企劃書.dot", "Z.DOT", "sub/inner.dot"}) {
-    Make(std::string("Word/行銷業務/") + name);
-  }
-  EXPECT_EQ(
-      disk.FilesIn(At("Word/行銷業務")),
-      (std::vector<std::string>{"A.dot", "a.dot", "b.dot", "Z.DOT", "_x.dot", "行銷企劃書.dot"}));
+  std::vector<std::string> listed = {"A.dot", "b.dot", "Z.DOT", "_x.dot", "行銷企劃書.dot"};
+  // Names that differ only in case, the exact bytes breaking the tie, where the disk has both.
+  if (TellsCaseApart()) listed.insert(listed.begin() + 1, "a.dot");
+  for (auto name = listed.rbegin(); name != listed.rend(); ++name) Make("Word/行銷業務/" + *name);
+  Make("Word/行銷業務/sub/inner.dot");
+  EXPECT_EQ(disk.FilesIn(At("Word/行銷業務")), listed);
+}
+
+// On Windows a name is UTF-16 on disk: the program's UTF-8 must reach it converted as UTF-8,
+// not through the code page, and come back the same way. The names here are made on disk from
+// UTF-16, apart from the program's own conversion.
+TEST_F(DiskFileSystemTest, ChineseNamesReachTheDiskAndListBackAsTheyAre) {
+  const fs::path folder = root / u"Word" / u"報告手冊";
+  fs::create_directories(folder);
+  std::ofstream(folder / u"報價單.dot").put('x');
+  std::ofstream(folder / u"報價單DOT.BMP").put('x');
+  EXPECT_EQ(disk.FilesIn(At("Word/報告手冊")),
+            (std::vector<std::string>{"報價單.dot", "報價單DOT.BMP"}));
+  EXPECT_EQ(FindPath(At("Word/報告手冊/報價單DOT.BMP")), folder / u"報價單DOT.BMP");
+  const FolderListing listing = disk.ListFolder(At("Word/報告手冊"));
+  EXPECT_EQ(listing.path, At("Word/報告手冊"));
+  EXPECT_EQ(PathFromUtf8(listing.path), folder);
 }
 
 TEST_F(DiskFileSystemTest, FindsFoldersAndFilesIgnoringCaseWhereTheExactNameIsMissing) {
+  if (!TellsCaseApart()) {
+    GTEST_SKIP() << "this disk finds a name ignoring case itself, as Windows' disks do: "
+                    "nothing is left for the program to look up";
+  }
   Make("word/Report/reportdot.bmp");
   EXPECT_EQ(disk.FilesIn(At("Word/REPORT")), std::vector<std::string>{"reportdot.bmp"});
   EXPECT_EQ(FindPath(At("Word/REPORT/ReportDOT.BMP")), root / "word" / "Report" / "reportdot.bmp");
@@ -41,18 +71,23 @@ TEST_F(DiskFileSystemTest, FindsFoldersAndFilesIgnoringCaseWhereTheExactNameIsMi
 }
 
 TEST_F(DiskFileSystemTest, TheListingTellsEachFilesKindAndWhereTheFolderIs) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no FIFO to list as a file that is not a regular one, and makes "
+                  "a symbolic link only with a privilege an ordinary user lacks";
+#else
   Make("word/Report/a.dot");
   ASSERT_EQ(mkfifo(At("word/Report/bDOT.BMP").c_str(), 0600), 0);
   fs::create_symlink("a.dot", root / "word" / "Report" / "c.dot");
   fs::create_directories(root / "word" / "Report" / "sub.dot");
   const FolderListing listing = disk.ListFolder(At("Word/REPORT"));
   EXPECT_EQ(listing.path, At("word/Report"));
-  std::vector<std::pair<std::string, FileEntry::Kind>> files;
+  std::vector<std::pair<std::string, FileEntry::Kind> > files;
   for (const FileEntry& file : listing.files) files.emplace_back(file.name, file.kind);
   using Kind = FileEntry::Kind;
   EXPECT_EQ(files,
-            (std::vector<std::pair<std::string, Kind>>{
+            (std::vector<std::pair<std::string, Kind> >{
                 {"a.dot", Kind::Regular}, {"bDOT.BMP", Kind::Other}, {"c.dot", Kind::Regular}}));
+#endif
 }
 
 TEST_F(DiskFileSystemTest, AMissingFolderOrAFileIsPathNotFound) {
@@ -64,7 +99,7 @@ TEST_F(DiskFileSystemTest, AMissingFolderOrAFileIsPathNotFound) {
 
 TEST_F(DiskFileSystemTest, ASeparatorAtTheEndNamesTheFolderItself) {
   Make("Word/stray.dot");
-  EXPECT_EQ(disk.FilesIn(At("Word") + "/"), std::vector<std::string>{"stray.dot"});
+  EXPECT_EQ(disk.FilesIn(At("Word") + kPathSeparator), std::vector<std::string>{"stray.dot"});
 }
 
 }  // namespace

@@ -33,12 +33,12 @@ class FirstCategoryTest : public ::testing::Test {
 
 TEST_F(FirstCategoryTest, AMissingCollectionIsNamedOncePerDisplayAndTriedAgainOnTheNextPress) {
   program.LoadPage();
-  EXPECT_EQ(ReportedPaths(), std::vector<std::string>{"/opt/kit/Templates"});
+  EXPECT_EQ(ReportedPaths(), std::vector<std::string>{test::Native("/opt/kit/Templates")});
   EXPECT_TRUE(program.Listed().empty());
   EXPECT_EQ(program.lvwTemplate.Icons(), nullptr) << "an empty list, not an empty category";
 
   PressExcel();
-  EXPECT_EQ(ReportedPaths(), std::vector<std::string>(2, "/opt/kit/Templates"));
+  EXPECT_EQ(ReportedPaths(), std::vector<std::string>(2, test::Native("/opt/kit/Templates")));
 
   // The collection arrives; the next press lists it.
   program.files.folders["/opt/kit/Templates/Word/行銷業務"] = {"Plan.dot"};
@@ -57,7 +57,8 @@ TEST_F(FirstCategoryTest, AMissingFirstCategoryEmptiesTheListAndNamesItsFolder) 
   // Excel's first category has no folder: Word's templates must not stay under Excel's tab.
   PressExcel();
   EXPECT_TRUE(program.Listed().empty());
-  EXPECT_EQ(ReportedPaths(), std::vector<std::string>{"/opt/kit/Templates/Excel/行銷業務"});
+  EXPECT_EQ(ReportedPaths(),
+            std::vector<std::string>{test::Native("/opt/kit/Templates/Excel/行銷業務")});
 
   // A click on a missing category reports it and leaves the list as it is.
   PressWord();
@@ -67,7 +68,7 @@ TEST_F(FirstCategoryTest, AMissingFirstCategoryEmptiesTheListAndNamesItsFolder) 
     program.form.tblCategory_onclick({"item7", "電子報"});
   });
   ASSERT_TRUE(test::IsRuntimeError(error, errors::kPathNotFound));
-  EXPECT_EQ(error->Detail(), "/opt/kit/Templates/Word/電子報");
+  EXPECT_EQ(error->Detail(), test::Native("/opt/kit/Templates/Word/電子報"));
   EXPECT_EQ(program.Listed(), std::vector<std::string>{"Fax.dot"});
 }
 
@@ -83,8 +84,8 @@ TEST_F(FirstCategoryTest, APageWithoutTheSelectionMarkIsShownWithoutItOnceReload
   }
   ASSERT_EQ(program.session.messages.size(), 1u);
   EXPECT_EQ(program.session.messages[0],
-            "The category page /opt/kit/left.htm has no element with the id \"text1\", so the "
-            "categories are shown without it.");
+            "The category page " + test::Native("/opt/kit/left.htm") +
+                " has no element with the id \"text1\", so the categories are shown without it.");
   // The table is in place and answers clicks; the list shows the first category.
   EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
   program.form.tblCategory_onclick({"item5", "傳真與備忘錄"});

@@ -48,7 +48,8 @@ TEST_F(ShowCategoryTest, ListsTheApplicationsTemplatesWithTheirPreviews) {
   EXPECT_EQ(Column(&Item::text), (std::vector<std::string>{"", "a.b", "Report", "REPORT2"}));
   EXPECT_EQ(Column(&Item::iconKey),
             (std::vector<std::string>{"DefaultIcon", "DefaultIcon", "ReportDOT", "DefaultIcon"}));
-  EXPECT_EQ(program.lvwTemplate.items[2].tag, std::string(kWordFolder) + "/Report.Dot");
+  EXPECT_EQ(program.lvwTemplate.items[2].tag,
+            test::Native(std::string(kWordFolder) + "/Report.Dot"));
   EXPECT_EQ(ImageKeys(), (std::vector<std::string>{"DefaultIcon", "ReportDOT"}));
   EXPECT_EQ(program.imlTemplate.Item("DefaultIcon"), program.imlTopButton.Item("icnWord.bmp"));
   EXPECT_EQ(program.lvwTemplate.icons, &program.imlTemplate);
@@ -71,7 +72,7 @@ TEST_F(ShowCategoryTest, FindsPreviewsInTheListingExactNameFirstElseIgnoringCase
   // As a Windows folder copied to a case-sensitive disk may hold them.
   program.files.folders[kWordFolder] = {"a.dot",    "adot.bmp", "b.Dot",    "bDOT.BMP",
                                         "bdot.bmp", "c.dot",    "CDOT.bmp", "d.dot"};
-  const std::string in = std::string(kWordFolder) + "/";
+  const std::string in = test::Native(std::string(kWordFolder) + "/");
   for (const char* name : {"adot.bmp", "bDOT.BMP", "bdot.bmp", "CDOT.bmp"}) {
     program.pictures.pictures[in + name] = Preview(name);
   }

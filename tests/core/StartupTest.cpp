@@ -33,11 +33,11 @@ TEST(FormLoad, RecordsTheFoldersAndRequestsThePage) {
   };
   for (const Case& c : cases) {
     FakeProgram program;
-    program.session.programFolder = c.folder;
+    program.session.programFolder = test::Native(c.folder);
     program.form.Form_Load();
-    EXPECT_EQ(program.state().AppFolder, c.folder);
-    EXPECT_EQ(program.state().TemplatesRoot, c.templates);
-    EXPECT_EQ(program.ieCategory.navigations, std::vector<std::string>{c.page});
+    EXPECT_EQ(program.state().AppFolder, test::Native(c.folder));
+    EXPECT_EQ(program.state().TemplatesRoot, test::Native(c.templates));
+    EXPECT_EQ(program.ieCategory.navigations, std::vector<std::string>{test::Native(c.page)});
   }
 }
 
@@ -45,9 +45,10 @@ TEST(FormLoad, AChosenCollectionIsTheTemplatesRootAndThePageStaysTheProgramsOwn)
   FakeProgram program;
   program.session.chosenCollection = "/srv/office/範本";
   program.form.Form_Load();
-  EXPECT_EQ(program.state().AppFolder, "/opt/kit");
+  EXPECT_EQ(program.state().AppFolder, test::Native("/opt/kit"));
   EXPECT_EQ(program.state().TemplatesRoot, "/srv/office/範本");
-  EXPECT_EQ(program.ieCategory.navigations, std::vector<std::string>{"/opt/kit/left.htm"});
+  EXPECT_EQ(program.ieCategory.navigations,
+            std::vector<std::string>{test::Native("/opt/kit/left.htm")});
 }
 
 TEST(FormLoad, SetsTheOuterSizeAndLaysTheWindowOut) {

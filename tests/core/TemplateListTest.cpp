@@ -23,8 +23,8 @@ class TemplateListTest : public ::testing::Test {
   }
 
   static constexpr const char* kFolder = "/opt/kit/Templates/Word/報告手冊";
-  const std::string report = std::string(kFolder) + "/Report.dot";
-  const std::string odd = std::string(kFolder) + "/-rf 報告.dot";
+  const std::string report = test::Native(std::string(kFolder) + "/Report.dot");
+  const std::string odd = test::Native(std::string(kFolder) + "/-rf 報告.dot");
   FakeProgram program;
   frmMain& form = program.form;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fakes/NativePath.h"
 #include "runtime/RuntimeError.h"
 
 namespace quillmere::fakes {
@@ -96,11 +97,17 @@ void FakeDocument::SetValue(const std::string& id, const std::string& value) {
 
 std::vector<std::string> FakeFileSystem::FilesIn(const std::string& folder) {
   opened.push_back(folder);
-  const auto found = folders.find(folder);
+  const auto found = std::find_if(folders.begin(), folders.end(), [&](const auto& entry) {
+    return test::Native(entry.first) == folder;
+  });
   if (found != folders.end()) return found->second;
   // A folder that holds only folders has no files of its own.
-  const auto inside = folders.lower_bound(folder + "/");
-  if (inside != folders.end() && inside->first.starts_with(folder + "/")) return {};
+  const std::string inFolder = folder + test::kNativeSeparator;
+  if (std::any_of(folders.begin(), folders.end(), [&](const auto& entry) {
+        return test::Native(entry.first).starts_with(inFolder);
+      })) {
+    return {};
+  }
   throw errors::PathNotFound(folder);
 }
 
@@ -108,8 +115,10 @@ platform::PicturePtr FakePictureLoader::LoadPicture(const std::string& path,
                                                     const platform::FileEntry&,
                                                     platform::PicturePtr) {
   loaded.push_back(path);
-  if (invalid.contains(path)) throw errors::InvalidPicture(path);
-  const auto found = pictures.find(path);
+  const auto written = [&](const std::string& key) { return test::Native(key) == path; };
+  if (std::any_of(invalid.begin(), invalid.end(), written)) throw errors::InvalidPicture(path);
+  const auto found = std::find_if(pictures.begin(), pictures.end(),
+                                  [&](const auto& entry) { return written(entry.first); });
   if (found == pictures.end()) throw errors::FileNotFound(path);
   return found->second;
 }

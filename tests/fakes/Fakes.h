@@ -11,6 +11,7 @@
 
 #include "app/FormDesign.h"
 #include "app/frmMain.h"
+#include "fakes/NativePath.h"
 
 namespace quillmere::fakes {
 
@@ -185,7 +186,8 @@ class FakeBrowser : public Placed<platform::Browser> {
   std::unique_ptr<FakeDocument> document;
 };
 
-// Folders as a map from path to the names in them, already in listing order.
+// Folders as a map from path to the names in them, already in listing order. The paths are
+// written with '/', and match the program's paths on its platform (test::Native).
 class FakeFileSystem : public platform::FileSystem {
  public:
   std::vector<std::string> FilesIn(const std::string& folder) override;
@@ -193,7 +195,8 @@ class FakeFileSystem : public platform::FileSystem {
   std::vector<std::string> opened;
 };
 
-// Pictures as a map from path to a picture; other paths fail with "File not found".
+// Pictures as a map from path to a picture; other paths fail with "File not found". The paths
+// are written with '/', as the folders' are.
 class FakePictureLoader : public platform::PictureLoader {
  public:
   platform::PicturePtr LoadPicture(const std::string& path, const platform::FileEntry& file,
@@ -222,7 +225,7 @@ class FakeShell : public platform::Shell {
 
 class FakeSession : public platform::Session {
  public:
-  std::string programFolder = "/opt/kit";
+  std::string programFolder = test::Native("/opt/kit");
   std::string chosenCollection;
   std::function<void()> onDoEvents;
   int doEvents = 0;
