@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMimeDatabase>
 #include <QTest>
 
 #include "fakes/TestTree.h"
@@ -166,13 +167,20 @@ TEST_F(DesktopOpenerTest, TheOpenedApplicationRunsInItsOwnSessionAndOutlivesTheP
 
 TEST_F(DesktopOpenerTest, AFailingOpenerOrNoAssociationIsReported) {
   const std::string file = Write("預算.xlt", "xlt");
+  // The kind is named as the desktop's MIME database names it (an office suite, once installed,
+  // may give .xlt a name of its own).
+  const QString kind =
+      QMimeDatabase()
+          .mimeTypeForFile(QStringLiteral("預算.xlt"), QMimeDatabase::MatchExtension)
+          .comment() +
+      QStringLiteral(", .xlt");
   struct {
     const char* name;
     QtShell::Programs programs;
-    const char* says;
+    QString says;
     bool opened;
   } const cases[] = {
-      {"opener fails", {StandIn("fails", 4), {}}, "Excel spreadsheet, .xlt", true},
+      {"opener fails", {StandIn("fails", 4), {}}, kind, true},
       {"no association", {StandIn("unused", 0), NothingAssociated()}, "office suite", false},
       {"file gone", {StandIn("gone", 2), {}}, "no longer there", true},
       {"no opener", {Path("no-such-opener"), {}}, "xdg-utils", false},
