@@ -13,11 +13,13 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QtEndian>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
 #include "fakes/ExpectError.h"
 #include "fakes/Fakes.h"
+#include "gui/Packages.h"
 #include "gui/QtTestTree.h"
 #include "platform/qt/Pictures.h"
 #include "platform/qt/PreviewDecoder.h"
@@ -25,6 +27,7 @@
 #include "platform/qt/QtPicture.h"
 #include "platform/qt/QtPictureLoader.h"
 #include "platform/qt/QtShell.h"
+#include "platform/std/Big5.h"
 #include "platform/std/DiskFileSystem.h"
 
 namespace quillmere::qt {
@@ -211,6 +214,44 @@ TEST_F(TemplateListGui, ListsMatchingFilesAndDrawsTheirPreviewsOrTheDefaultPictu
   EXPECT_NEAR(Share(small, Qt::blue), 102.0 * 68 / (102 * 102), 0.03);
   EXPECT_EQ(small.pixelColor(small.width() / 2, 8), list.palette().color(QPalette::Base));
   EXPECT_TRUE(fakes.session.messages.empty());
+}
+
+TEST_F(TemplateListGui, TodaysTemplatesShowTheirThumbnailsAndBig5NamesTheirText) {
+  // A category folder copied from an older Windows disc: its name and one file's in Big5.
+  const std::string category = *platform::Utf8ToBig5("行政管理");
+  const std::string big5Name = *platform::Utf8ToBig5("活動企劃") + ".ott";
+  const std::string word = root.Path() + "/Templates/Word/" + category;
+  std::filesystem::create_directories(word);
+  const auto write = [&](const std::string& name, const QByteArray& bytes) {
+    std::ofstream(word + "/" + name, std::ios::binary).write(bytes.constData(), bytes.size());
+  };
+  write(big5Name, test::OpenDocumentTemplate(Qt::red));
+  write("提案.potx", test::OpenDocumentTemplate(Qt::green));  // not Word's
+  write("報告.dotx",
+        test::OfficeOpenXmlTemplate(
+            "docProps/thumbnail.jpeg",
+            {{"docProps/thumbnail.jpeg", test::PictureBytes({90, 60}, Qt::blue, "JPEG")}}));
+  write("無.OTT", test::ZipBytes({{"content.xml", "<x/>"}}));
+  write("舊.dot", test::OpenDocumentTemplate(Qt::red));  // an old format is never opened
+  write("點陣.ott", test::OpenDocumentTemplate(Qt::red));
+  write("點陣OTT.BMP", BitmapBytes(Framed(102, Qt::yellow, Qt::yellow, 0)));
+
+  form.ShowCategory("行政管理");
+
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"活動企劃", "報告", "無", "舊", "點陣"}));
+  EXPECT_EQ(list.Tag(big5Name), word + "/" + big5Name);
+  const QImage screen = Screen();
+  Save(screen, "thumbnails.png");
+  const QImage defaultPicture = PictureArea(screen, 3);
+  EXPECT_EQ(PictureArea(screen, 2), defaultPicture);
+  EXPECT_GT(Share(PictureArea(screen, 0), Qt::red), 0.97);
+  EXPECT_GT(Share(PictureArea(screen, 4), Qt::yellow), 0.97);
+  // A thumbnail of another shape is fitted, as a bitmap is.
+  const QImage blue = PictureArea(screen, 1);
+  const QColor centre = blue.pixelColor(blue.width() / 2, 50);
+  EXPECT_LT(centre.red() + centre.green(), 30);
+  EXPECT_GT(centre.blue(), 230);
+  EXPECT_EQ(blue.pixelColor(blue.width() / 2, 4), list.palette().color(QPalette::Base));
 }
 
 TEST_F(TemplateListGui, AccessListsItsThreeKinds) {
