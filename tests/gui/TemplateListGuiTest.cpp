@@ -13,8 +13,11 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QtEndian>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <utility>
 
 #include "fakes/ExpectError.h"
@@ -29,6 +32,7 @@
 #include "platform/qt/QtShell.h"
 #include "platform/std/Big5.h"
 #include "platform/std/DiskFileSystem.h"
+#include "platform/zip/ZipArchive.h"
 
 namespace quillmere::qt {
 namespace {
@@ -93,6 +97,31 @@ QByteArray RunLength(const QByteArray& codes) {
   bytes[54 + 8 + 1] = static_cast<char>(255);  // colour 2: green
   return bytes + codes;
 }
+
+// Archives on a folder that answers only when let: the real zip reader behind a gate, open
+// unless a test closes it.
+class GatedArchive : public platform::Archive {
+ public:
+  std::unique_ptr<platform::ArchiveReader> Open(const std::string& path) override {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::seconds(20), [this] { return open_; });
+    return platform::ZipArchive().Open(path);
+  }
+  void Close() {
+    const std::lock_guard lock(mutex_);
+    open_ = false;
+  }
+  void Let() {
+    const std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool open_ = true;
+};
 
 // The program on fakes, but for the real list, disk and picture loader, over a templates tree
 // made for each test.
@@ -163,7 +192,8 @@ class TemplateListGui : public ::testing::Test {
   QtListView list{nullptr};
   platform::ImageList pictures = TopButtonPictures();
   platform::DiskFileSystem disk;
-  QtPictureLoader loader;
+  std::shared_ptr<GatedArchive> archives = std::make_shared<GatedArchive>();
+  QtPictureLoader loader{archives};
   fakes::FakeProgram fakes{
       {.lvwTemplate = &list, .imlTopButton = &pictures, .files = &disk, .pictures = &loader}};
   frmMain& form = fakes.form;
@@ -236,16 +266,32 @@ TEST_F(TemplateListGui, TodaysTemplatesShowTheirThumbnailsAndBig5NamesTheirText)
   write("點陣.ott", test::OpenDocumentTemplate(Qt::red));
   write("點陣OTT.BMP", BitmapBytes(Framed(102, Qt::yellow, Qt::yellow, 0)));
 
+  // A slow folder: the archives answer only once the list is on the screen.
+  archives->Close();
   form.ShowCategory("行政管理");
 
   EXPECT_EQ(Captions(), (std::vector<std::string>{"活動企劃", "報告", "無", "舊", "點陣"}));
   EXPECT_EQ(list.Tag(big5Name), word + "/" + big5Name);
-  const QImage screen = Screen();
-  Save(screen, "thumbnails.png");
+  const auto before = std::chrono::steady_clock::now();
+  QImage screen = Screen();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5))
+      << "the window waited for the archives";
+  // The application's picture until the thumbnails are read; the bitmap at once.
   const QImage defaultPicture = PictureArea(screen, 3);
-  EXPECT_EQ(PictureArea(screen, 2), defaultPicture);
-  EXPECT_GT(Share(PictureArea(screen, 0), Qt::red), 0.97);
+  EXPECT_EQ(PictureArea(screen, 0), defaultPicture);
+  EXPECT_EQ(PictureArea(screen, 1), defaultPicture);
   EXPECT_GT(Share(PictureArea(screen, 4), Qt::yellow), 0.97);
+
+  archives->Let();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        screen = Screen();
+        return Share(PictureArea(screen, 0), Qt::red) > 0.97 &&
+               PictureArea(screen, 1) != defaultPicture;
+      },
+      10000));
+  Save(screen, "thumbnails.png");
+  EXPECT_EQ(PictureArea(screen, 2), defaultPicture) << "no thumbnail";
   // A thumbnail of another shape is fitted, as a bitmap is.
   const QImage blue = PictureArea(screen, 1);
   const QColor centre = blue.pixelColor(blue.width() / 2, 50);

@@ -16,7 +16,10 @@ constexpr std::uint64_t kSmallestBitmap = 14 + 12;
 constexpr std::uint64_t kSmallestZip = 22;
 }  // namespace
 
-QtPictureLoader::QtPictureLoader() : archives_(std::make_shared<platform::ZipArchive>()) {}
+QtPictureLoader::QtPictureLoader() : QtPictureLoader(std::make_shared<platform::ZipArchive>()) {}
+
+QtPictureLoader::QtPictureLoader(std::shared_ptr<platform::Archive> archives)
+    : archives_(std::move(archives)) {}
 
 platform::PicturePtr QtPictureLoader::LoadPicture(const std::string& path,
                                                   const platform::FileEntry& file,

@@ -16,6 +16,8 @@ class QtPictureLoader : public platform::PictureLoader {
   static constexpr int kPictureSize = 102;
 
   QtPictureLoader();
+  // Reading templates' packages through these archives.
+  explicit QtPictureLoader(std::shared_ptr<platform::Archive> archives);
 
   platform::PicturePtr LoadPicture(const std::string& path, const platform::FileEntry& file,
                                    platform::PicturePtr fallback) override;

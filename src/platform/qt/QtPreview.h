@@ -33,6 +33,8 @@ class QtPreview : public platform::Picture {
   int Width() const override;
   int Height() const override;
 
+  // True for a thumbnail inside an archive, whose reading may be slow (a network folder).
+  bool ReadsArchive() const { return source_ == Source::Thumbnail; }
   // The bytes of the path on disk.
   std::string Path() const { return folder_->path + name_; }
   // What is drawn when the file turns out not to be a picture.
