@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <array>
+#include <filesystem>
+#include <fstream>
 
 #include "fakes/ExpectError.h"
 #include "gui/Packages.h"
@@ -165,6 +168,25 @@ TEST_F(Thumbnails, EachPackageShowsItsThumbnailOrTheDefaultPicture) {
   }
   SCOPED_TRACE("a FIFO");
   EXPECT_TRUE(Drawn("管.ott").isNull());
+}
+
+TEST_F(Thumbnails, APictureWithAPaletteIsFittedInFullColour) {
+  // The sample slide's thumbnail, as LibreOffice saves one: 8 bits a pixel, a palette. Its white
+  // paper above the coloured band stays even, never dithered into specks.
+  const std::string sample =
+      std::filesystem::path(QUILLMERE_CATEGORY_PAGE).parent_path().parent_path() /
+      "samples/Templates/PowerPoint/簡報/活動企劃.otp";
+  std::ifstream in(sample, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(bytes.empty());
+  dir.Write("slide.otp", QByteArray::fromStdString(bytes));
+  const QImage drawn = Drawn("slide.otp");
+  ASSERT_FALSE(drawn.isNull());
+  for (int y = 20; y < 30; ++y) {
+    for (int x = 10; x < 90; ++x) {
+      ASSERT_GE(drawn.pixelColor(x, y).lightness(), 248) << x << "," << y;
+    }
+  }
 }
 
 TEST_F(Thumbnails, TheListingAloneRefusesWhatCannotBeAnArchive) {

@@ -203,7 +203,11 @@ QImage DecodeThumbnail(QByteArrayView bytes, const char* format) {
   }
   QImage image;
   if (!reader.read(&image) || image.isNull()) return {};
-  return FitIntoSquare(image, kPreviewSide);
+  // A thumbnail with a palette (LibreOffice saves one) is fitted in full colour, never dithered
+  // back to its palette.
+  return FitIntoSquare(
+      image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32),
+      kPreviewSide);
 }
 
 }  // namespace quillmere::qt
