@@ -49,7 +49,10 @@ std::optional<std::string> Convert(UINT from, UINT to, const std::string& bytes)
 // The whole of the bytes converted, or nothing where one of them has no conversion.
 std::optional<std::string> Convert(const char* to, const char* from, const std::string& bytes) {
   const iconv_t converter = iconv_open(to, from);
-  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  // iconv_open's one failure value, as its interface defines it.
+  if (converter == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
+    return std::nullopt;
+  }
   std::string input = bytes;
   std::string output(bytes.size() * 4 + 4, '\0');
   char* in = input.data();
