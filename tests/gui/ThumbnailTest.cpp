@@ -22,8 +22,6 @@
 namespace quillmere::qt {
 namespace {
 
-using test::PackageEntry;
-
 std::uint32_t Crc32(const QByteArray& bytes) {
   std::uint32_t crc = 0xFFFFFFFFu;
   for (const char byte : bytes) {
@@ -102,7 +100,7 @@ TEST_F(Thumbnails, EachPackageShowsItsThumbnailOrTheDefaultPicture) {
   const QByteArray emf = QByteArray("\x01\x00\x00\x00", 4) + QByteArray(100, ' ');
   // Pictures that decode, made large by what follows their end.
   const QByteArray small = test::PictureBytes({64, 64}, Qt::yellow, "PNG");
-  QByteArray noise(1200 * 1024, '\0');
+  QByteArray noise(qsizetype{1200} * 1024, '\0');
   QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
   noise.replace(0, small.size(), small);
   const QByteArray bomb = small + QByteArray(40 << 20, '\0');
@@ -191,10 +189,15 @@ TEST_F(Thumbnails, APictureWithAPaletteIsFittedInFullColour) {
 
 TEST_F(Thumbnails, TheListingAloneRefusesWhatCannotBeAnArchive) {
   using Kind = platform::FileEntry::Kind;
-  for (const auto& [kind, size] : std::vector<std::pair<Kind, std::optional<std::uint64_t>>>{
-           {Kind::Other, std::nullopt}, {Kind::Regular, 21}, {Kind::Regular, 0}}) {
-    EXPECT_RUNTIME_ERROR(loader.LoadThumbnail("/c/a.ott", {"a.ott", kind, size}, nullptr),
-                         errors::kInvalidPicture);
+  struct Listed {
+    Kind kind;
+    std::optional<std::uint64_t> size;
+  };
+  for (const Listed listed :
+       {Listed{Kind::Other, std::nullopt}, Listed{Kind::Regular, 21}, Listed{Kind::Regular, 0}}) {
+    EXPECT_RUNTIME_ERROR(
+        loader.LoadThumbnail("/c/a.ott", {"a.ott", listed.kind, listed.size}, nullptr),
+        errors::kInvalidPicture);
   }
   EXPECT_NO_THROW(loader.LoadThumbnail("/c/a.ott", {"a.ott", Kind::Regular, 22}, nullptr));
 }
