@@ -37,6 +37,16 @@ class FileSystem {
       listing.files.push_back({std::move(name), FileEntry::Kind::Unknown, std::nullopt});
     return listing;
   }
+
+  // Names from older Windows discs and shares, written in Big5: the UTF-8 text of such a name,
+  // and the Big5 bytes of a UTF-8 name. Nothing where the bytes are not text in the encoding
+  // converted from, or the text has no form in the other; this default knows no Big5.
+  virtual std::optional<std::string> Big5ToUtf8(const std::string& /*bytes*/) {
+    return std::nullopt;
+  }
+  virtual std::optional<std::string> Utf8ToBig5(const std::string& /*text*/) {
+    return std::nullopt;
+  }
 };
 
 }  // namespace quillmere::platform

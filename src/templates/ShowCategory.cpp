@@ -1,5 +1,5 @@
 // Filling the template list from one category folder: every file of the application's kinds,
-// with its preview picture or the application's default one.
+// with its preview picture, else the thumbnail it carries, else the application's default one.
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
@@ -7,17 +7,15 @@
 #include "app/frmMain.h"
 #include "runtime/Path.h"
 #include "runtime/Text.h"
+#include "runtime/Utf8.h"
 #include "templates/FileNames.h"
+#include "templates/TemplateFormats.h"
 
 namespace quillmere {
 
 namespace {
 
 constexpr const char* kDefaultIcon = "DefaultIcon";
-
-bool IsTemplateExtension(const clsAppTab& tab, const std::string& ext) {
-  return ext == tab.Extension || ext == tab.Extension2 || ext == tab.Extension3;
-}
 
 // Hashing and comparing names with case ignored, so names are looked up as they are, with no
 // upper-cased copies.
@@ -69,10 +67,26 @@ class PreviewIndex {
 }  // namespace
 
 void frmMain::ShowCategory(const std::string& FolderName) {
-  const std::string folder = state_.TemplatesRoot + kPathSeparator + state_.ActiveRecord().Text +
-                             kPathSeparator + FolderName;
+  const std::string application =
+      state_.TemplatesRoot + kPathSeparator + state_.ActiveRecord().Text + kPathSeparator;
+  std::string folder = application + FolderName;
   // A folder that cannot be read fails here, before anything on screen has changed.
-  const platform::FolderListing listing = s_.files.ListFolder(folder);
+  platform::FolderListing listing;
+  try {
+    listing = s_.files.ListFolder(folder);
+  } catch (const RuntimeError& error) {
+    // A collection copied from an older Windows disc names its category folders in Big5.
+    const auto big5 = error.Number() == errors::kPathNotFound && !FolderName.empty()
+                          ? s_.files.Utf8ToBig5(FolderName)
+                          : std::nullopt;
+    if (!big5 || *big5 == FolderName) throw;
+    try {
+      listing = s_.files.ListFolder(application + *big5);
+    } catch (const RuntimeError&) {
+      throw error;  // reported under the name the catalogue gives
+    }
+    folder = application + *big5;
+  }
 
   c_.lvwTemplate.Clear();
   c_.lvwTemplate.SetIcons(nullptr);
@@ -95,18 +109,32 @@ void frmMain::ShowCategory(const std::string& FolderName) {
     std::string key = base + ext;
     const platform::FileEntry* preview = previews.Find(key + ".BMP");
     bool loaded = false;
-    if (preview != nullptr) {
-      try {
+    try {
+      // The collection's own preview first, else the thumbnail a package carries.
+      if (preview != nullptr) {
         c_.imlTemplate.Add(
             key, s_.pictures.LoadPicture(listing.path + kPathSeparator + preview->name, *preview,
                                          defaultIcon));
         loaded = true;
+      }
+    } catch (const RuntimeError&) {
+      // Not a picture: the template shows the thumbnail it carries or the application's.
+    }
+    if (!loaded && PackageOf(ext) != Package::None) {
+      try {
+        c_.imlTemplate.Add(key, s_.pictures.LoadThumbnail(listing.path + kPathSeparator + name,
+                                                          file, defaultIcon));
+        loaded = true;
       } catch (const RuntimeError&) {
-        // Not a picture: the template shows the application's picture.
+        // No package: the template shows the application's picture.
       }
     }
     if (!loaded) key = kDefaultIcon;
-    c_.lvwTemplate.Add(name, base, key);
+    // A name from an older Windows disc, in Big5 bytes, is shown as the text it is; the bytes
+    // still name the file.
+    std::optional<std::string> caption;
+    if (!IsUtf8(base)) caption = s_.files.Big5ToUtf8(base);
+    c_.lvwTemplate.Add(name, caption ? *caption : base, key);
     c_.lvwTemplate.SetTag(name, folder + kPathSeparator + name);
   }
 

@@ -2,6 +2,7 @@
 
 #include "fakes/ExpectError.h"
 #include "fakes/Fakes.h"
+#include "templates/TemplateFormats.h"
 
 namespace quillmere {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 using fakes::FakePicture;
 using fakes::FakeProgram;
 
+constexpr const char* kTemplates = "/opt/kit/Templates/";
 constexpr const char* kWordFolder = "/opt/kit/Templates/Word/行銷業務";
 
 std::shared_ptr<FakePicture> Preview(const std::string& name) {
@@ -122,6 +124,110 @@ TEST_F(ShowCategoryTest, AMissingDefaultPictureFailsWithTheListEmptied) {
   EXPECT_RUNTIME_ERROR(program.form.ShowCategory("行銷業務"), errors::kElementNotFound);
   EXPECT_EQ(program.lvwTemplate.Count(), 0);
   EXPECT_EQ(program.lvwTemplate.icons, nullptr);
+}
+
+// Today's formats beside the record's own, their previews in order, and names in Big5.
+
+// Every application's folder holds files of every kind, in mixed case; each lists its own.
+TEST_F(ShowCategoryTest, EachApplicationListsItsOwnFormatsOldAndNew) {
+  const std::vector<std::string> files = {
+      "a.dot",  "b.DOTX", "c.dotm", "d.Ott", "e.doc",  "f.docx", "g.odt", "h.xlt",  "i.xltx",
+      "j.XLTM", "k.ots",  "l.ods",  "m.pot", "n.potx", "o.POTM", "p.otp", "q.pptx", "r.mdb",
+      "s.mdt",  "t.mdz",  "u.url",  "v.odb", "w.ottx", "x.ot",   "ott",   "y.pub"};
+  const std::vector<std::pair<int, std::vector<std::string>>> expected = {
+      {0, {"a.dot", "b.DOTX", "c.dotm", "d.Ott"}},
+      {1, {"h.xlt", "i.xltx", "j.XLTM", "k.ots"}},
+      {2, {"m.pot", "n.potx", "o.POTM", "p.otp"}},
+      {3, {"r.mdb", "s.mdt", "t.mdz"}},
+      {4, {"u.url"}},
+  };
+  for (const auto& [tab, keys] : expected) {
+    SCOPED_TRACE(tab);
+    program.state().ActiveTab = tab;
+    const std::string folder = kTemplates + program.state().Tab(tab).Text + "/類別";
+    program.files.folders[folder] = files;
+    program.form.ShowCategory("類別");
+    EXPECT_EQ(Column(&fakes::FakeItem::key), keys);
+    // Captions, tags and keys by the same rules as for the old formats.
+    ASSERT_FALSE(program.lvwTemplate.items.empty());
+    const auto& last = program.lvwTemplate.items.back();
+    EXPECT_EQ(last.text, last.key.substr(0, last.key.rfind('.')));
+    EXPECT_EQ(last.tag, folder + "/" + last.key);
+  }
+}
+
+TEST_F(ShowCategoryTest, PreviewsComeFromTheBitmapThenTheThumbnailThenTheDefault) {
+  const std::string folder = std::string(kWordFolder);
+  const std::string in = folder + "/";
+  program.files.folders[folder] = {"活動企劃.ott", "活動企劃OTT.BMP", "提案.dotx", "壞.ott",
+                                   "壞OTT.BMP",    "無.dotm",         "舊.dot"};
+  program.pictures.pictures[in + "活動企劃OTT.BMP"] = Preview("bitmap");
+  program.pictures.pictures[in + "活動企劃.ott"] = Preview("not asked for");
+  program.pictures.pictures[in + "提案.dotx"] = Preview("thumbnail");
+  program.pictures.invalid.insert(in + "壞OTT.BMP");
+  program.pictures.pictures[in + "壞.ott"] = Preview("thumbnail of the broken one");
+
+  program.form.ShowCategory("行銷業務");
+
+  EXPECT_EQ(
+      Column(&fakes::FakeItem::iconKey),
+      (std::vector<std::string>{"活動企劃OTT", "提案DOTX", "壞OTT", "DefaultIcon", "DefaultIcon"}));
+  EXPECT_EQ(program.imlTemplate.Item("活動企劃OTT"),
+            program.pictures.pictures[in + "活動企劃OTT.BMP"]);
+  EXPECT_EQ(program.imlTemplate.Item("提案DOTX"), program.pictures.pictures[in + "提案.dotx"]);
+  EXPECT_EQ(program.imlTemplate.Item("壞OTT"), program.pictures.pictures[in + "壞.ott"]);
+  // An old format never has its file opened for a thumbnail.
+  EXPECT_EQ(program.pictures.loaded,
+            (std::vector<std::string>{in + "活動企劃OTT.BMP", in + "提案.dotx", in + "壞OTT.BMP",
+                                      in + "壞.ott", in + "無.dotm"}));
+}
+
+TEST(TemplateFormats, OfficeFilesAreTheTemplatesOfTheOfficeApplications) {
+  for (const char* ext : {"DOT", "DOTX", "OTT", "XLTM", "OTS", "POT", "OTP", "MDB", "MDZ", "PUB"})
+    EXPECT_TRUE(IsOfficeExtension(ext)) << ext;
+  for (const char* ext : {"URL", "DOC", "ODT", "BMP", "", "dotx"})
+    EXPECT_FALSE(IsOfficeExtension(ext)) << ext;
+}
+
+// 中文 and 範本 in Big5.
+constexpr const char* kBig5Chinese = "\xA4\xA4\xA4\xE5";
+constexpr const char* kBig5Category = "\xBD\x64\xA5\xBB";
+
+TEST_F(ShowCategoryTest, NamesInBig5AreShownAsTextAndStillNameTheirFiles) {
+  const std::string folder = std::string(kWordFolder);
+  program.files.big5 = {{kBig5Chinese, "中文"}, {"\xAC\xA1", "活"}};
+  const std::string chinese = std::string(kBig5Chinese) + ".dot";
+  program.files.folders[folder] = {chinese, "活動.dot", "\xFF\xFE.dot", "\xAC\xA1.ott"};
+  program.form.ShowCategory("行銷業務");
+  EXPECT_EQ(Column(&fakes::FakeItem::key),
+            (std::vector<std::string>{chinese, "活動.dot", "\xFF\xFE.dot", "\xAC\xA1.ott"}));
+  // UTF-8 names as they are; a name neither UTF-8 nor Big5 as today.
+  EXPECT_EQ(Column(&fakes::FakeItem::text),
+            (std::vector<std::string>{"中文", "活動", "\xFF\xFE", "活"}));
+  EXPECT_EQ(program.lvwTemplate.items[0].tag, folder + "/" + chinese);
+}
+
+TEST_F(ShowCategoryTest, ACategoryFolderNamedInBig5IsFoundUnderThatName) {
+  program.files.big5 = {{kBig5Category, "範本"}};
+  const std::string big5Folder = std::string(kTemplates) + "Word/" + kBig5Category;
+  program.files.folders[big5Folder] = {"a.dot"};
+  program.form.ShowCategory("範本");
+  ASSERT_EQ(program.lvwTemplate.Count(), 1);
+  EXPECT_EQ(program.lvwTemplate.items[0].tag, big5Folder + "/a.dot");
+
+  // The UTF-8 folder wins where both are there; where neither is, the report names the UTF-8.
+  const std::string utf8Folder = std::string(kTemplates) + "Word/範本";
+  program.files.folders[utf8Folder] = {"b.dot"};
+  program.form.ShowCategory("範本");
+  EXPECT_EQ(program.lvwTemplate.items[0].tag, utf8Folder + "/b.dot");
+  program.files.folders.clear();
+  try {
+    program.form.ShowCategory("範本");
+    FAIL() << "no error";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.Number(), errors::kPathNotFound);
+    EXPECT_EQ(error.Detail(), utf8Folder);
+  }
 }
 
 }  // namespace

@@ -111,6 +111,24 @@ std::vector<std::string> FakeFileSystem::FilesIn(const std::string& folder) {
   throw errors::PathNotFound(folder);
 }
 
+std::optional<std::string> FakeFileSystem::Big5ToUtf8(const std::string& bytes) {
+  const auto found = big5.find(bytes);
+  return found == big5.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<std::string> FakeFileSystem::Utf8ToBig5(const std::string& text) {
+  for (const auto& [bytes, utf8] : big5) {
+    if (utf8 == text) return bytes;
+  }
+  return std::nullopt;
+}
+
+platform::PicturePtr FakePictureLoader::LoadThumbnail(const std::string& path,
+                                                      const platform::FileEntry& file,
+                                                      platform::PicturePtr fallback) {
+  return LoadPicture(path, file, std::move(fallback));
+}
+
 platform::PicturePtr FakePictureLoader::LoadPicture(const std::string& path,
                                                     const platform::FileEntry&,
                                                     platform::PicturePtr) {

@@ -191,16 +191,22 @@ class FakeBrowser : public Placed<platform::Browser> {
 class FakeFileSystem : public platform::FileSystem {
  public:
   std::vector<std::string> FilesIn(const std::string& folder) override;
+  // Big5 by a table of the names a test uses: Big5 bytes to their UTF-8 text.
+  std::optional<std::string> Big5ToUtf8(const std::string& bytes) override;
+  std::optional<std::string> Utf8ToBig5(const std::string& text) override;
   std::map<std::string, std::vector<std::string>> folders;
+  std::map<std::string, std::string> big5;
   std::vector<std::string> opened;
 };
 
 // Pictures as a map from path to a picture; other paths fail with "File not found". The paths
-// are written with '/', as the folders' are.
+// are written with '/', as the folders' are. A thumbnail is looked up by its template's path.
 class FakePictureLoader : public platform::PictureLoader {
  public:
   platform::PicturePtr LoadPicture(const std::string& path, const platform::FileEntry& file,
                                    platform::PicturePtr fallback) override;
+  platform::PicturePtr LoadThumbnail(const std::string& path, const platform::FileEntry& file,
+                                     platform::PicturePtr fallback) override;
   std::map<std::string, platform::PicturePtr> pictures;
   std::set<std::string> invalid;
   std::vector<std::string> loaded;  // every path asked for

@@ -13,11 +13,16 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QtEndian>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <utility>
 
 #include "fakes/ExpectError.h"
 #include "fakes/Fakes.h"
+#include "gui/Packages.h"
 #include "gui/QtTestTree.h"
 #include "platform/qt/Pictures.h"
 #include "platform/qt/PreviewDecoder.h"
@@ -25,7 +30,9 @@
 #include "platform/qt/QtPicture.h"
 #include "platform/qt/QtPictureLoader.h"
 #include "platform/qt/QtShell.h"
+#include "platform/std/Big5.h"
 #include "platform/std/DiskFileSystem.h"
+#include "platform/zip/ZipArchive.h"
 
 namespace quillmere::qt {
 namespace {
@@ -90,6 +97,31 @@ QByteArray RunLength(const QByteArray& codes) {
   bytes[54 + 8 + 1] = static_cast<char>(255);  // colour 2: green
   return bytes + codes;
 }
+
+// Archives on a folder that answers only when let: the real zip reader behind a gate, open
+// unless a test closes it.
+class GatedArchive : public platform::Archive {
+ public:
+  std::unique_ptr<platform::ArchiveReader> Open(const std::string& path) override {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::seconds(20), [this] { return open_; });
+    return platform::ZipArchive().Open(path);
+  }
+  void Close() {
+    const std::lock_guard lock(mutex_);
+    open_ = false;
+  }
+  void Let() {
+    const std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool open_ = true;
+};
 
 // The program on fakes, but for the real list, disk and picture loader, over a templates tree
 // made for each test.
@@ -160,7 +192,8 @@ class TemplateListGui : public ::testing::Test {
   QtListView list{nullptr};
   platform::ImageList pictures = TopButtonPictures();
   platform::DiskFileSystem disk;
-  QtPictureLoader loader;
+  std::shared_ptr<GatedArchive> archives = std::make_shared<GatedArchive>();
+  QtPictureLoader loader{archives};
   fakes::FakeProgram fakes{
       {.lvwTemplate = &list, .imlTopButton = &pictures, .files = &disk, .pictures = &loader}};
   frmMain& form = fakes.form;
@@ -211,6 +244,60 @@ TEST_F(TemplateListGui, ListsMatchingFilesAndDrawsTheirPreviewsOrTheDefaultPictu
   EXPECT_NEAR(Share(small, Qt::blue), 102.0 * 68 / (102 * 102), 0.03);
   EXPECT_EQ(small.pixelColor(small.width() / 2, 8), list.palette().color(QPalette::Base));
   EXPECT_TRUE(fakes.session.messages.empty());
+}
+
+TEST_F(TemplateListGui, TodaysTemplatesShowTheirThumbnailsAndBig5NamesTheirText) {
+  // A category folder copied from an older Windows disc: its name and one file's in Big5.
+  const std::string category = *platform::Utf8ToBig5("行政管理");
+  const std::string big5Name = *platform::Utf8ToBig5("活動企劃") + ".ott";
+  const std::string word = root.Path() + "/Templates/Word/" + category;
+  std::filesystem::create_directories(word);
+  const auto write = [&](const std::string& name, const QByteArray& bytes) {
+    std::ofstream(word + "/" + name, std::ios::binary).write(bytes.constData(), bytes.size());
+  };
+  write(big5Name, test::OpenDocumentTemplate(Qt::red));
+  write("提案.potx", test::OpenDocumentTemplate(Qt::green));  // not Word's
+  write("報告.dotx",
+        test::OfficeOpenXmlTemplate(
+            "docProps/thumbnail.jpeg",
+            {{"docProps/thumbnail.jpeg", test::PictureBytes({90, 60}, Qt::blue, "JPEG")}}));
+  write("無.OTT", test::ZipBytes({{"content.xml", "<x/>"}}));
+  write("舊.dot", test::OpenDocumentTemplate(Qt::red));  // an old format is never opened
+  write("點陣.ott", test::OpenDocumentTemplate(Qt::red));
+  write("點陣OTT.BMP", BitmapBytes(Framed(102, Qt::yellow, Qt::yellow, 0)));
+
+  // A slow folder: the archives answer only once the list is on the screen.
+  archives->Close();
+  form.ShowCategory("行政管理");
+
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"活動企劃", "報告", "無", "舊", "點陣"}));
+  EXPECT_EQ(list.Tag(big5Name), word + "/" + big5Name);
+  const auto before = std::chrono::steady_clock::now();
+  QImage screen = Screen();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5))
+      << "the window waited for the archives";
+  // The application's picture until the thumbnails are read; the bitmap at once.
+  const QImage defaultPicture = PictureArea(screen, 3);
+  EXPECT_EQ(PictureArea(screen, 0), defaultPicture);
+  EXPECT_EQ(PictureArea(screen, 1), defaultPicture);
+  EXPECT_GT(Share(PictureArea(screen, 4), Qt::yellow), 0.97);
+
+  archives->Let();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        screen = Screen();
+        return Share(PictureArea(screen, 0), Qt::red) > 0.97 &&
+               PictureArea(screen, 1) != defaultPicture;
+      },
+      10000));
+  Save(screen, "thumbnails.png");
+  EXPECT_EQ(PictureArea(screen, 2), defaultPicture) << "no thumbnail";
+  // A thumbnail of another shape is fitted, as a bitmap is.
+  const QImage blue = PictureArea(screen, 1);
+  const QColor centre = blue.pixelColor(blue.width() / 2, 50);
+  EXPECT_LT(centre.red() + centre.green(), 30);
+  EXPECT_GT(centre.blue(), 230);
+  EXPECT_EQ(blue.pixelColor(blue.width() / 2, 4), list.palette().color(QPalette::Base));
 }
 
 TEST_F(TemplateListGui, AccessListsItsThreeKinds) {

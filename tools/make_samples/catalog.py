@@ -37,8 +37,11 @@ class Template:
 TEMPLATES = []
 
 
-def register(app, category, name, preview=True, check=None, **extra):
-    ext, categories = LAYOUT[app]
+def register(app, category, name, preview=True, check=None, ext=None, **extra):
+    """A template of the application's own format, or of ext where given (the OpenDocument
+    templates, which carry their own thumbnail and have no preview bitmap)."""
+    own, categories = LAYOUT[app]
+    ext = ext or own
     if category not in categories:
         raise ValueError(f"{app} has no category {category!r}")
 

@@ -8,12 +8,14 @@ preview bitmap.  See README.md beside this file.
 """
 
 import argparse
+import io
 import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import zipfile
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -22,6 +24,7 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 
 import catalog  # noqa: E402
 import content_excel  # noqa: E402,F401  (registers templates)
+import content_opendocument  # noqa: E402,F401
 import content_ppt  # noqa: E402,F401
 import content_web  # noqa: E402,F401
 import content_word  # noqa: E402,F401
@@ -35,8 +38,13 @@ FILTERS = {
     "dot": ("fodt", "MS Word 97 Vorlage"),
     "xlt": ("fods", "MS Excel 97 Vorlage/Template"),
     "pot": ("fodp", "MS PowerPoint 97 Vorlage"),
+    "ott": ("fodt", "writer8_template"),
+    "ots": ("fods", "calc8_template"),
+    "otp": ("fodp", "impress8_template"),
 }
 OLE_MAGIC = bytes.fromhex("D0CF11E0A1B11AE1")
+# OpenDocument templates keep the thumbnail LibreOffice renders of their first page.
+OPENDOCUMENT = {"ott", "ots", "otp"}
 
 # The documents name the usual Traditional Chinese Windows fonts; while
 # rendering here they are drawn with Noto CJK TC.
@@ -61,18 +69,20 @@ REGISTRY = """<?xml version="1.0" encoding="UTF-8"?>
 <item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="FirstRun" oor:op="fuse"><value>false</value></prop></item>
 </oor:items>
 """
-
-
 def log(msg):
     print(msg, flush=True)
 
 
 class Office:
-    def __init__(self, soffice, work):
+    def __init__(self, soffice, work, thumbnails=False):
         self.soffice = soffice
-        profile = work / "lo-profile"
+        profile = work / ("lo-profile-thumbnails" if thumbnails else "lo-profile")
         (profile / "user").mkdir(parents=True)
-        (profile / "user" / "registrymodifications.xcu").write_text(REGISTRY, encoding="utf-8")
+        registry = REGISTRY
+        if thumbnails:
+            registry = registry.replace('"GenerateThumbnail" oor:op="fuse"><value>false',
+                                        '"GenerateThumbnail" oor:op="fuse"><value>true')
+        (profile / "user" / "registrymodifications.xcu").write_text(registry, encoding="utf-8")
         conf = work / "fonts.conf"
         conf.write_text(FONTS_CONF, encoding="utf-8")
         self.env = dict(os.environ, FONTCONFIG_FILE=str(conf), LC_ALL="C.UTF-8", TZ="UTC")
@@ -86,6 +96,24 @@ class Office:
                            timeout=900)
         if r.returncode != 0:
             raise SystemExit(f"soffice failed ({r.returncode}):\n{r.stdout}")
+
+
+def fixed_dates(data):
+    """The package with every entry dated as the other metadata and Writer's random session ids
+    (Rsid) fixed, so that two runs write the same bytes; the order, and the stored mimetype
+    first, are kept."""
+    out = io.BytesIO()
+    with zipfile.ZipFile(io.BytesIO(data)) as src, zipfile.ZipFile(out, "w") as dst:
+        for info in src.infolist():
+            fixed = zipfile.ZipInfo(info.filename, date_time=(2024, 1, 1, 0, 0, 0))
+            fixed.compress_type = info.compress_type
+            fixed.external_attr = info.external_attr
+            content = src.read(info.filename)
+            if info.filename == "settings.xml":
+                content = re.sub(rb'(config:name="Rsid(?:Root)?" config:type="int">)\d+', rb"\g<1>1",
+                                 content)
+            dst.writestr(fixed, content)
+    return out.getvalue()
 
 
 def squash(s):
@@ -126,6 +154,7 @@ def main():
         tmp = tempfile.TemporaryDirectory(prefix="make_samples.")
         work = Path(tmp.name)
     office = Office(shutil.which("soffice"), work)
+    thumbnailing = Office(shutil.which("soffice"), work, thumbnails=True)
 
     def dest(t):
         return out / t.app / t.category / t.filename
@@ -142,13 +171,19 @@ def main():
             src.write_text(t.build().xml(), encoding="utf-8")
             sources.append(src)
         log(f"converting {len(group)} {ext} templates")
-        office.convert(f"{ext}:{filt}", sources, work / "out" / ext)
+        converter = thumbnailing if ext in OPENDOCUMENT else office
+        converter.convert(f"{ext}:{filt}", sources, work / "out" / ext)
         for i, t in enumerate(group):
             produced = work / "out" / ext / f"{i:02d}.{ext}"
             if not produced.exists():
                 raise SystemExit(f"LibreOffice did not write {t.filename}")
             data = produced.read_bytes()
-            if not data.startswith(OLE_MAGIC):
+            if ext in OPENDOCUMENT:
+                with zipfile.ZipFile(produced) as package:
+                    if "Thumbnails/thumbnail.png" not in package.namelist():
+                        raise SystemExit(f"{t.filename} carries no thumbnail")
+                data = fixed_dates(data)
+            elif not data.startswith(OLE_MAGIC):
                 raise SystemExit(f"{t.filename} is not an OLE compound document")
             dest(t).write_bytes(data)
 
@@ -199,7 +234,7 @@ def main():
         if p.is_file():
             total += p.stat().st_size
             log(f"{p.stat().st_size:8d}  {p.relative_to(out)}")
-    missing = [t.filename for t in templates if not t.preview]
+    missing = [t.filename for t in templates if not t.preview and t.ext not in OPENDOCUMENT]
     log(f"{len(templates)} templates, {total / 1024:.0f} KiB in {out}")
     log("without preview: " + ", ".join(missing))
     if tmp:

@@ -632,6 +632,9 @@ class C:
 
     def __init__(self, value=None, **style):
         self.value = value
+        # What a formula works out to, stored beside it for readers that do not recalculate
+        # (LibreOffice's thumbnail of a saved file among them).
+        self.cached = style.pop("cached", 0)
         self.span = style.pop("span", 1)
         self.rowspan = style.pop("rowspan", 1)
         self.style = style
@@ -752,7 +755,8 @@ class CalcDoc:
         if isinstance(v, str) and v.startswith("="):
             vt = "percentage" if fmt == "pct" else "float"
             return (f"<table:table-cell{attrs} table:formula={quoteattr(odf_formula(v))}"
-                    f' office:value-type="{vt}" office:value="0"><text:p>0</text:p></table:table-cell>')
+                    f' office:value-type="{vt}" office:value="{c.cached}"><text:p>{c.cached}</text:p>'
+                    "</table:table-cell>")
         if isinstance(v, (int, float)):
             vt = "percentage" if fmt == "pct" else "float"
             return (f'<table:table-cell{attrs} office:value-type="{vt}" office:value="{v}">'

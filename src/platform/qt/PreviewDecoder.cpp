@@ -187,4 +187,27 @@ QImage DecodePreview(QByteArrayView bytes) {
   return FitIntoSquare(WithoutMaskColour(std::move(image)), kPreviewSide);
 }
 
+QImage DecodeThumbnail(QByteArrayView bytes, const char* format) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), bytes.size());
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  reader.setAutoDetectImageFormat(false);
+  reader.setDecideFormatFromContent(false);
+  reader.setAllocationLimit(static_cast<int>(kPreviewMemoryLimit >> 20));
+  // The size the picture claims is judged before a pixel is decoded.
+  const QSize size = reader.size();
+  if (!size.isValid() || size.isEmpty() ||
+      std::int64_t{size.width()} > kPreviewMemoryLimit / 4 / size.height()) {
+    return {};
+  }
+  QImage image;
+  if (!reader.read(&image) || image.isNull()) return {};
+  // A thumbnail with a palette (LibreOffice saves one) is fitted in full colour, never dithered
+  // back to its palette.
+  return FitIntoSquare(
+      image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32),
+      kPreviewSide);
+}
+
 }  // namespace quillmere::qt

@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <QThreadPool>
 #include <QTimer>
 #include <cmath>
 
@@ -132,7 +134,21 @@ QtListView::QtListView(QWidget* parent)
   setFrameShape(QFrame::NoFrame);
 }
 
-QtListView::~QtListView() { setModel(nullptr); }
+// Threads that read templates' thumbnails from their archives, so that a slow folder never
+// holds up the window. Reads not yet begun are dropped when the list is emptied.
+class ThumbnailReaders : public QThreadPool {
+ public:
+  ThumbnailReaders() { setMaxThreadCount(2); }
+  ~ThumbnailReaders() override {
+    clear();
+    waitForDone();
+  }
+};
+
+QtListView::~QtListView() {
+  readers_.reset();
+  setModel(nullptr);
+}
 
 int QtListView::Count() const { return static_cast<int>(rows_.size()); }
 
@@ -146,6 +162,8 @@ void QtListView::Clear() {
   tagFolder_.clear();
   decoded_.clear();
   decodedAt_.clear();
+  reading_.clear();
+  if (readers_) readers_->clear();
   if (large) {
     // The view's own layout of every item keeps its size when emptied; made afresh, it does
     // not. The properties set here are kept.
@@ -278,7 +296,26 @@ QIcon QtListView::IconOf(const Row& row) const {
   }
 
   QIcon icon;
-  if (const auto* preview = dynamic_cast<const QtPreview*>(picture)) {
+  const auto* preview = dynamic_cast<const QtPreview*>(picture);
+  if (preview != nullptr && preview->ReadsArchive()) {
+    const auto* fallback = dynamic_cast<const QtPicture*>(preview->Fallback().get());
+    if (reading_.emplace(picture, row.picture).second) {
+      auto* self = const_cast<QtListView*>(this);
+      if (!readers_) self->readers_ = std::make_unique<ThumbnailReaders>();
+      readers_->start([list = QPointer<QtListView>(self), thumbnail = row.picture] {
+        QImage image = static_cast<const QtPreview&>(*thumbnail).Decode();
+        // Back on the window's thread, where the list is known to be still there or not.
+        QMetaObject::invokeMethod(
+            qApp,
+            [list, thumbnail, image = std::move(image)] {
+              if (list) list->ThumbnailRead(thumbnail, image);
+            },
+            Qt::QueuedConnection);
+      });
+    }
+    return fallback != nullptr ? QIcon(fallback->Pixmap()) : QIcon();
+  }
+  if (preview != nullptr) {
     const QImage image = preview->Decode();
     if (!image.isNull()) {
       icon = QIcon(QPixmap::fromImage(image));
@@ -289,13 +326,31 @@ QIcon QtListView::IconOf(const Row& row) const {
   } else if (const auto* builtIn = dynamic_cast<const QtPicture*>(picture)) {
     icon = QIcon(builtIn->Pixmap());
   }
-  decoded_.push_front({row.picture, icon});
-  decodedAt_[picture] = decoded_.begin();
+  Keep(row.picture, icon);
+  return icon;
+}
+
+void QtListView::Keep(const platform::PicturePtr& picture, const QIcon& icon) const {
+  decoded_.push_front({picture, icon});
+  decodedAt_[picture.get()] = decoded_.begin();
   while (static_cast<int>(decoded_.size()) > decodedLimit_) {
     decodedAt_.erase(decoded_.back().picture.get());
     decoded_.pop_back();
   }
-  return icon;
+}
+
+void QtListView::ThumbnailRead(const platform::PicturePtr& picture, const QImage& image) {
+  // A thumbnail of a list emptied meanwhile is not kept.
+  if (reading_.erase(picture.get()) == 0) return;
+  const auto& preview = static_cast<const QtPreview&>(*picture);
+  QIcon icon;
+  if (!image.isNull()) {
+    icon = QIcon(QPixmap::fromImage(image));
+  } else if (const auto* fallback = dynamic_cast<const QtPicture*>(preview.Fallback().get())) {
+    icon = QIcon(fallback->Pixmap());
+  }
+  Keep(picture, icon);
+  viewport()->update();
 }
 
 void QtListView::resizeEvent(QResizeEvent* event) {

@@ -21,6 +21,7 @@
 namespace quillmere::qt {
 
 class TemplateModel;
+class ThumbnailReaders;
 
 class QtListView : public QListView, public QtPlaced<platform::ListView> {
  public:
@@ -94,8 +95,11 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
 
   const Row& RowAt(const std::string& key) const;
   std::string CaptionOf(const Row& row) const;
-  // The icon an item is drawn with: decoded now if it is not among those kept.
+  // The icon an item is drawn with: decoded now if it is not among those kept. A thumbnail in
+  // an archive is read off the window's thread; its item shows the fallback until it is in.
   QIcon IconOf(const Row& row) const;
+  void Keep(const platform::PicturePtr& picture, const QIcon& icon) const;
+  void ThumbnailRead(const platform::PicturePtr& picture, const QImage& image);
   // Tells the view about the items added since it last looked.
   void ShowAdded();
 
@@ -117,6 +121,9 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   mutable std::list<Decoded> decoded_;
   mutable std::unordered_map<const platform::Picture*, std::list<Decoded>::iterator> decodedAt_;
   int decodedLimit_ = 64;
+  // The thumbnails being read, and the threads that read them.
+  mutable std::unordered_map<const platform::Picture*, platform::PicturePtr> reading_;
+  std::unique_ptr<ThumbnailReaders> readers_;
 };
 
 }  // namespace quillmere::qt

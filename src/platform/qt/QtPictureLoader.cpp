@@ -3,6 +3,7 @@
 #include "platform/qt/PreviewDecoder.h"
 #include "platform/qt/QtPicture.h"
 #include "platform/qt/QtPreview.h"
+#include "platform/zip/ZipArchive.h"
 #include "runtime/Path.h"
 #include "runtime/RuntimeError.h"
 
@@ -11,7 +12,14 @@ namespace quillmere::qt {
 namespace {
 // The file header and the smallest information header.
 constexpr std::uint64_t kSmallestBitmap = 14 + 12;
+// The end of a zip archive's central directory, which every archive holds.
+constexpr std::uint64_t kSmallestZip = 22;
 }  // namespace
+
+QtPictureLoader::QtPictureLoader() : QtPictureLoader(std::make_shared<platform::ZipArchive>()) {}
+
+QtPictureLoader::QtPictureLoader(std::shared_ptr<platform::Archive> archives)
+    : archives_(std::move(archives)) {}
 
 platform::PicturePtr QtPictureLoader::LoadPicture(const std::string& path,
                                                   const platform::FileEntry& file,
@@ -22,14 +30,29 @@ platform::PicturePtr QtPictureLoader::LoadPicture(const std::string& path,
                     *file.size > static_cast<std::uint64_t>(kPreviewMemoryLimit))) {
     throw errors::InvalidPicture(path);
   }
-  // The picture drawn in place of a preview that is no bitmap must be one this platform draws.
+  return Preview(path, fallback, QtPreview::Source::Bitmap);
+}
+
+platform::PicturePtr QtPictureLoader::LoadThumbnail(const std::string& path,
+                                                    const platform::FileEntry& file,
+                                                    platform::PicturePtr fallback) {
+  if (file.kind == platform::FileEntry::Kind::Other) throw errors::InvalidPicture(path);
+  if (file.size && *file.size < kSmallestZip) throw errors::InvalidPicture(path);
+  return Preview(path, fallback, QtPreview::Source::Thumbnail);
+}
+
+platform::PicturePtr QtPictureLoader::Preview(const std::string& path,
+                                              const platform::PicturePtr& fallback,
+                                              QtPreview::Source source) {
+  // The picture drawn in place of a preview that is no picture must be one this platform draws.
   if (fallback) Drawable(*fallback, path);
   const std::size_t cut = path.find_last_of(kPathSeparator[0]) + 1;
   if (!folder_ || folder_->fallback != fallback || path.compare(0, cut, folder_->path) != 0 ||
       folder_->path.size() != cut) {
-    folder_ = std::make_shared<const PreviewFolder>(PreviewFolder{path.substr(0, cut), fallback});
+    folder_ = std::make_shared<const PreviewFolder>(
+        PreviewFolder{path.substr(0, cut), fallback, archives_});
   }
-  return std::make_shared<QtPreview>(folder_, path.substr(cut));
+  return std::make_shared<QtPreview>(folder_, path.substr(cut), source);
 }
 
 }  // namespace quillmere::qt

@@ -1,6 +1,7 @@
 // Loading template previews. At fill time a preview is judged only from what the folder
-// listing told about it; it is read, checked and decoded as a bitmap when the list draws it, so
-// a folder of thousands costs what the screen shows.
+// listing told about it; it is read, checked and decoded as a bitmap (or the thumbnail read from
+// the template's package) when the list draws it, so a folder of thousands costs what the
+// screen shows.
 #pragma once
 
 #include <memory>
@@ -14,10 +15,20 @@ class QtPictureLoader : public platform::PictureLoader {
  public:
   static constexpr int kPictureSize = 102;
 
+  QtPictureLoader();
+  // Reading templates' packages through these archives.
+  explicit QtPictureLoader(std::shared_ptr<platform::Archive> archives);
+
   platform::PicturePtr LoadPicture(const std::string& path, const platform::FileEntry& file,
                                    platform::PicturePtr fallback) override;
+  platform::PicturePtr LoadThumbnail(const std::string& path, const platform::FileEntry& file,
+                                     platform::PicturePtr fallback) override;
 
  private:
+  platform::PicturePtr Preview(const std::string& path, const platform::PicturePtr& fallback,
+                               QtPreview::Source source);
+
+  std::shared_ptr<platform::Archive> archives_;
   // The previews of one folder share its path.
   std::shared_ptr<const PreviewFolder> folder_;
 };

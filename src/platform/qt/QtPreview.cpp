@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include "platform/qt/PreviewDecoder.h"
+#include "templates/Thumbnails.h"
 
 #if defined(__unix__)
 #include <fcntl.h>
@@ -60,6 +61,13 @@ int QtPreview::Width() const { return kPreviewSide; }
 int QtPreview::Height() const { return kPreviewSide; }
 
 QImage QtPreview::Decode() const {
+  if (source_ == Source::Thumbnail) {
+    if (!folder_->archives) return {};
+    const auto thumbnail = ReadThumbnail(*folder_->archives, Path());
+    if (!thumbnail) return {};
+    return DecodeThumbnail(QByteArrayView(thumbnail->bytes),
+                           thumbnail->kind == Thumbnail::Kind::Jpeg ? "jpeg" : "png");
+  }
   const auto bytes = ReadPreviewFile(Path());
   return bytes ? DecodePreview(*bytes) : QImage();
 }

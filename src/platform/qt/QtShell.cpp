@@ -12,6 +12,7 @@
 
 #ifndef _WIN32
 #include "platform/qt/DesktopOpener.h"
+#include "templates/TemplateFormats.h"
 #endif
 
 namespace quillmere::qt {
@@ -51,10 +52,7 @@ QString Extension(const std::string& path) {
   return dot < 0 ? QString() : name.mid(dot + 1).toUpper();
 }
 
-bool IsOfficeFile(const QString& extension) {
-  static const QStringList kOffice{"DOT", "XLT", "POT", "MDT", "MDZ", "MDB", "PUB"};
-  return kOffice.contains(extension);
-}
+bool IsOfficeFile(const QString& extension) { return IsOfficeExtension(extension.toStdString()); }
 
 QMimeType KindOf(const std::string& path) {
   return QMimeDatabase().mimeTypeForFile(FileName(path), QMimeDatabase::MatchExtension);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <system_error>
 
+#include "platform/std/Big5.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 
@@ -121,6 +122,14 @@ std::vector<std::string> DiskFileSystem::FilesIn(const std::string& folder) {
   std::vector<std::string> names;
   for (FileEntry& file : ListFolder(folder).files) names.push_back(std::move(file.name));
   return names;
+}
+
+std::optional<std::string> DiskFileSystem::Big5ToUtf8(const std::string& bytes) {
+  return platform::Big5ToUtf8(bytes);
+}
+
+std::optional<std::string> DiskFileSystem::Utf8ToBig5(const std::string& text) {
+  return platform::Utf8ToBig5(text);
 }
 
 }  // namespace quillmere::platform

@@ -30,6 +30,8 @@ class DiskFileSystem : public FileSystem {
  public:
   std::vector<std::string> FilesIn(const std::string& folder) override;
   FolderListing ListFolder(const std::string& folder) override;
+  std::optional<std::string> Big5ToUtf8(const std::string& bytes) override;
+  std::optional<std::string> Utf8ToBig5(const std::string& text) override;
 };
 
 }  // namespace quillmere::platform

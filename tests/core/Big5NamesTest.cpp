@@ -1,0 +1,37 @@
+// Telling UTF-8 names from others, and converting names to and from Big5 on this system.
+#include <gtest/gtest.h>
+
+#include "platform/std/DiskFileSystem.h"
+#include "runtime/Utf8.h"
+
+namespace quillmere {
+namespace {
+
+TEST(IsUtf8, AcceptsWellFormedTextOnly) {
+  for (const char* text :
+       {"", "Report", "活動企劃", "\xF0\x9F\x93\x84", "\xEF\xBF\xBD", "\xF4\x8F\xBF\xBF"})
+    EXPECT_TRUE(IsUtf8(text)) << text;
+  for (const char* bytes : {"\xA4\xA4\xA4\xE5",  // 中文 in Big5
+                            "\xE6\xB4",          // cut off
+                            "\xC0\xAF",          // overlong
+                            "\xE0\x80\xAF",      // overlong
+                            "\xED\xA0\x80",      // a surrogate
+                            "\xF4\x90\x80\x80",  // past U+10FFFF
+                            "\x80", "\xFF", "a\xE6\xB4\xBB\xE5"})
+    EXPECT_FALSE(IsUtf8(bytes)) << bytes;
+}
+
+TEST(Big5, ConvertsNamesBothWaysAndRefusesWhatIsNotBig5) {
+  platform::DiskFileSystem disk;
+  EXPECT_EQ(disk.Big5ToUtf8("\xA4\xA4\xA4\xE5"), "中文");
+  EXPECT_EQ(disk.Big5ToUtf8("\xAC\xA1\xB0\xCA\xA5\xF8\xB9\xBA.dot"), "活動企劃.dot");
+  EXPECT_EQ(disk.Utf8ToBig5("範本"), "\xBD\x64\xA5\xBB");
+  EXPECT_EQ(disk.Utf8ToBig5("活動企劃"), "\xAC\xA1\xB0\xCA\xA5\xF8\xB9\xBA");
+  // A lead byte without its trail, a byte Big5 does not use, a character Big5 lacks.
+  EXPECT_EQ(disk.Big5ToUtf8("\xA4"), std::nullopt);
+  EXPECT_EQ(disk.Big5ToUtf8("\xFF\xFE"), std::nullopt);
+  EXPECT_EQ(disk.Utf8ToBig5("\xF0\x9F\x93\x84"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quillmere

@@ -1,0 +1,206 @@
+// The thumbnails that templates carry, read from real archives on the disk and decoded: a table
+// of packages good and broken, each drawn as its thumbnail or as the default picture.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QtEndian>
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+#include "fakes/ExpectError.h"
+#include "gui/Packages.h"
+#include "gui/QtTestTree.h"
+#include "platform/qt/PreviewDecoder.h"
+#include "platform/qt/QtPictureLoader.h"
+#include "platform/qt/QtPreview.h"
+
+namespace quillmere::qt {
+namespace {
+
+std::uint32_t Crc32(const QByteArray& bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const char byte : bytes) {
+    crc ^= static_cast<std::uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+QByteArray Chunk(const char* type, const QByteArray& data) {
+  QByteArray chunk(4, '\0');
+  qToBigEndian<std::uint32_t>(static_cast<std::uint32_t>(data.size()), chunk.data());
+  const QByteArray typed = QByteArray(type) + data;
+  chunk += typed;
+  QByteArray crc(4, '\0');
+  qToBigEndian<std::uint32_t>(Crc32(typed), crc.data());
+  return chunk + crc;
+}
+
+// A grey PNG that claims side x side pixels, with the data of its first rows only: what a
+// decoder would need side x side x 4 bytes for.
+QByteArray HugePng(std::uint32_t side) {
+  QByteArray header(13, '\0');
+  qToBigEndian<std::uint32_t>(side, header.data());
+  qToBigEndian<std::uint32_t>(side, header.data() + 4);
+  header[8] = 8;  // bits per sample; grey, no interlacing
+  const QByteArray rows = qCompress(QByteArray(16 * (1 + static_cast<qsizetype>(side)), '\0'))
+                              .mid(4);  // the zlib stream without Qt's length
+  return QByteArray("\x89PNG\r\n\x1A\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", rows) +
+         Chunk("IEND", {});
+}
+
+// The archive with the stated uncompressed size of one entry changed in both its headers: a
+// bomb that claims to be small.
+QByteArray Understated(QByteArray zip, const std::string& entry, std::uint32_t size) {
+  const QByteArray name = QByteArray::fromStdString(entry);
+  for (const auto& [signature, sizeAt, nameAt] : std::array<std::tuple<const char*, int, int>, 2>{
+           {{"PK\x03\x04", 22, 30}, {"PK\x01\x02", 24, 46}}}) {
+    for (qsizetype at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 4)) {
+      if (zip.mid(at + nameAt, name.size()) == name) {
+        qToLittleEndian<std::uint32_t>(size, zip.data() + at + sizeAt);
+      }
+    }
+  }
+  return zip;
+}
+
+struct Case {
+  const char* what;
+  const char* name;
+  QByteArray bytes;
+  QColor thumbnail;  // invalid: the default picture
+};
+
+class Thumbnails : public ::testing::Test {
+ protected:
+  // The picture drawn for a template file: its thumbnail decoded, or null for the default.
+  QImage Drawn(const std::string& name) {
+    const std::string path = dir.Path() + "/" + name;
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0);
+    const auto preview = std::dynamic_pointer_cast<const QtPreview>(loader.LoadThumbnail(
+        path, {name, platform::FileEntry::Kind::Unknown, std::nullopt}, nullptr));
+    EXPECT_TRUE(preview);
+    return preview ? preview->Decode() : QImage();
+  }
+
+  test::QtTestTree dir;
+  QtPictureLoader loader;
+};
+
+TEST_F(Thumbnails, EachPackageShowsItsThumbnailOrTheDefaultPicture) {
+  const QByteArray good = test::OpenDocumentTemplate(Qt::red);
+  const QByteArray png = test::PictureBytes({300, 200}, Qt::green, "PNG");
+  const QByteArray jpeg = test::PictureBytes({256, 256}, Qt::blue, "JPEG");
+  const QByteArray emf = QByteArray("\x01\x00\x00\x00", 4) + QByteArray(100, ' ');
+  // Pictures that decode, made large by what follows their end.
+  const QByteArray small = test::PictureBytes({64, 64}, Qt::yellow, "PNG");
+  QByteArray noise(qsizetype{1200} * 1024, '\0');
+  QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+  noise.replace(0, small.size(), small);
+  const QByteArray bomb = small + QByteArray(40 << 20, '\0');
+  const QByteArray bombed = test::ZipBytes({{"Thumbnails/thumbnail.png", bomb}});
+
+  const std::vector<Case> cases = {
+      {"good OpenDocument", "活動企劃.ott", good, Qt::red},
+      {"Office Open XML, a PNG", "提案.potx",
+       test::OfficeOpenXmlTemplate("docProps/thumbnail.png", {{"docProps/thumbnail.png", png}}),
+       Qt::green},
+      {"Office Open XML, a JPEG", "報告.DOTX",
+       test::OfficeOpenXmlTemplate("/docProps/thumbnail.jpeg", {{"docProps/thumbnail.jpeg", jpeg}}),
+       Qt::blue},
+      {"no thumbnail", "無.ots", test::ZipBytes({{"content.xml", "<x/>"}}), {}},
+      {"an EMF thumbnail",
+       "圖.xltx",
+       test::OfficeOpenXmlTemplate("docProps/thumbnail.emf", {{"docProps/thumbnail.emf", emf}}),
+       {}},
+      {"a relationship leaving the package",
+       "外.dotm",
+       test::OfficeOpenXmlTemplate("../outside.png", {{"../outside.png", png}}),
+       {}},
+      {"a truncated archive", "斷.ott", good.left(good.size() / 2), {}},
+      {"a thumbnail cut short",
+       "短.ott",
+       test::ZipBytes({{"Thumbnails/thumbnail.png", png.left(png.size() / 2)}}),
+       {}},
+      {"not an archive", "文字.otp", "just some text, no zip at all", {}},
+      {"empty", "空.ott", "", {}},
+      {"a zip bomb", "炸彈.ott", bombed, {}},
+      {"a zip bomb that understates its size",
+       "謊.ott",
+       Understated(bombed, "Thumbnails/thumbnail.png", 4096),
+       {}},
+      {"over a megabyte compressed",
+       "大.ott",
+       test::ZipBytes({{"Thumbnails/thumbnail.png", noise, true}}),
+       {}},
+      {"30,000 x 30,000 pixels",
+       "巨.ott",
+       test::ZipBytes({{"Thumbnails/thumbnail.png", HugePng(30000)}}),
+       {}},
+  };
+  // Something to find for a target that leaves the package.
+  dir.Write("outside.png", png);
+  for (const Case& c : cases) dir.Write(QString::fromUtf8(c.name), c.bytes);
+  ASSERT_EQ(::mkfifo((dir.Path() + "/管.ott").c_str(), 0600), 0);
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QImage drawn = Drawn(c.name);
+    if (!c.thumbnail.isValid()) {
+      EXPECT_TRUE(drawn.isNull());
+      continue;
+    }
+    EXPECT_FALSE(drawn.isNull());
+    if (drawn.isNull()) continue;
+    EXPECT_EQ(drawn.size(), QSize(kPreviewSide, kPreviewSide));
+    const QColor centre = drawn.pixelColor(kPreviewSide / 2, kPreviewSide / 2);
+    EXPECT_NEAR(centre.red(), c.thumbnail.red(), 8);
+    EXPECT_NEAR(centre.green(), c.thumbnail.green(), 8);
+    EXPECT_NEAR(centre.blue(), c.thumbnail.blue(), 8);
+  }
+  SCOPED_TRACE("a FIFO");
+  EXPECT_TRUE(Drawn("管.ott").isNull());
+}
+
+TEST_F(Thumbnails, APictureWithAPaletteIsFittedInFullColour) {
+  // The sample slide's thumbnail, as LibreOffice saves one: 8 bits a pixel, a palette. Its white
+  // paper above the coloured band stays even, never dithered into specks.
+  const std::string sample =
+      std::filesystem::path(QUILLMERE_CATEGORY_PAGE).parent_path().parent_path() /
+      "samples/Templates/PowerPoint/簡報/活動企劃.otp";
+  std::ifstream in(sample, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(bytes.empty());
+  dir.Write("slide.otp", QByteArray::fromStdString(bytes));
+  const QImage drawn = Drawn("slide.otp");
+  ASSERT_FALSE(drawn.isNull());
+  for (int y = 20; y < 30; ++y) {
+    for (int x = 10; x < 90; ++x) {
+      ASSERT_GE(drawn.pixelColor(x, y).lightness(), 248) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(Thumbnails, TheListingAloneRefusesWhatCannotBeAnArchive) {
+  using Kind = platform::FileEntry::Kind;
+  struct Listed {
+    Kind kind;
+    std::optional<std::uint64_t> size;
+  };
+  for (const Listed listed :
+       {Listed{Kind::Other, std::nullopt}, Listed{Kind::Regular, 21}, Listed{Kind::Regular, 0}}) {
+    EXPECT_RUNTIME_ERROR(
+        loader.LoadThumbnail("/c/a.ott", {"a.ott", listed.kind, listed.size}, nullptr),
+        errors::kInvalidPicture);
+  }
+  EXPECT_NO_THROW(loader.LoadThumbnail("/c/a.ott", {"a.ott", Kind::Regular, 22}, nullptr));
+}
+
+}  // namespace
+}  // namespace quillmere::qt
