@@ -152,7 +152,7 @@ TEST_F(ShowCategoryTest, EachApplicationListsItsOwnFormatsOldAndNew) {
     ASSERT_FALSE(program.lvwTemplate.items.empty());
     const auto& last = program.lvwTemplate.items.back();
     EXPECT_EQ(last.text, last.key.substr(0, last.key.rfind('.')));
-    EXPECT_EQ(last.tag, folder + "/" + last.key);
+    EXPECT_EQ(last.tag, test::Native(folder + "/" + last.key));
   }
 }
 
@@ -177,9 +177,10 @@ TEST_F(ShowCategoryTest, PreviewsComeFromTheBitmapThenTheThumbnailThenTheDefault
   EXPECT_EQ(program.imlTemplate.Item("提案DOTX"), program.pictures.pictures[in + "提案.dotx"]);
   EXPECT_EQ(program.imlTemplate.Item("壞OTT"), program.pictures.pictures[in + "壞.ott"]);
   // An old format never has its file opened for a thumbnail.
-  EXPECT_EQ(program.pictures.loaded,
-            (std::vector<std::string>{in + "活動企劃OTT.BMP", in + "提案.dotx", in + "壞OTT.BMP",
-                                      in + "壞.ott", in + "無.dotm"}));
+  std::vector<std::string> loaded;
+  for (const char* name : {"活動企劃OTT.BMP", "提案.dotx", "壞OTT.BMP", "壞.ott", "無.dotm"})
+    loaded.push_back(test::Native(in + name));
+  EXPECT_EQ(program.pictures.loaded, loaded);
 }
 
 TEST(TemplateFormats, OfficeFilesAreTheTemplatesOfTheOfficeApplications) {
@@ -204,7 +205,7 @@ TEST_F(ShowCategoryTest, NamesInBig5AreShownAsTextAndStillNameTheirFiles) {
   // UTF-8 names as they are; a name neither UTF-8 nor Big5 as today.
   EXPECT_EQ(Column(&fakes::FakeItem::text),
             (std::vector<std::string>{"中文", "活動", "\xFF\xFE", "活"}));
-  EXPECT_EQ(program.lvwTemplate.items[0].tag, folder + "/" + chinese);
+  EXPECT_EQ(program.lvwTemplate.items[0].tag, test::Native(folder + "/" + chinese));
 }
 
 TEST_F(ShowCategoryTest, ACategoryFolderNamedInBig5IsFoundUnderThatName) {
@@ -213,20 +214,20 @@ TEST_F(ShowCategoryTest, ACategoryFolderNamedInBig5IsFoundUnderThatName) {
   program.files.folders[big5Folder] = {"a.dot"};
   program.form.ShowCategory("範本");
   ASSERT_EQ(program.lvwTemplate.Count(), 1);
-  EXPECT_EQ(program.lvwTemplate.items[0].tag, big5Folder + "/a.dot");
+  EXPECT_EQ(program.lvwTemplate.items[0].tag, test::Native(big5Folder + "/a.dot"));
 
   // The UTF-8 folder wins where both are there; where neither is, the report names the UTF-8.
   const std::string utf8Folder = std::string(kTemplates) + "Word/範本";
   program.files.folders[utf8Folder] = {"b.dot"};
   program.form.ShowCategory("範本");
-  EXPECT_EQ(program.lvwTemplate.items[0].tag, utf8Folder + "/b.dot");
+  EXPECT_EQ(program.lvwTemplate.items[0].tag, test::Native(utf8Folder + "/b.dot"));
   program.files.folders.clear();
   try {
     program.form.ShowCategory("範本");
     FAIL() << "no error";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.Number(), errors::kPathNotFound);
-    EXPECT_EQ(error.Detail(), utf8Folder);
+    EXPECT_EQ(error.Detail(), test::Native(utf8Folder));
   }
 }
 
