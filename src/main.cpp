@@ -47,7 +47,8 @@ Start Read() {
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("Quillmere"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
-  quillmere::qt::KeepCachesAndBusesOff();
+  quillmere::qt::KeepSessionBusOff();
+  quillmere::qt::KeepShaderCacheUsable();
   using Action = quillmere::qt::CommandLine::Action;
 
   // --help and --version, and root's sandbox where there is no display to show a window on, are
