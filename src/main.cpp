@@ -97,9 +97,10 @@ int main(int argc, char* argv[]) {
     QMessageBox::critical(nullptr, QStringLiteral("Quillmere"), start.sandbox);
     return 1;
   }
-  quillmere::qt::AddTabLabelFont();
-
+  // The window first, which starts the browser; the tab labels' font is needed only once the
+  // window lays out its tabs, in its first display.
   quillmere::qt::QtProgram program({}, start.line.collection);
+  quillmere::qt::AddTabLabelFont();
   if (!program.Start()) return 1;
   // A chosen collection that is missing is said on the terminal here; the window says it as
   // soon as it tries to list the collection.
