@@ -1,6 +1,7 @@
 #include "platform/qt/QtPreview.h"
 
 #include <QByteArray>
+#include <algorithm>
 
 #include "platform/qt/PreviewDecoder.h"
 
@@ -14,6 +15,20 @@
 #endif
 
 namespace quillmere::qt {
+
+std::string_view PreviewFolder::Keep(std::string_view name) const {
+  // Blocks of 16 KiB hold some 700 names; a longer name has a block of its own.
+  constexpr std::size_t kBlock = 16 << 10;
+  if (blocks_.empty() || name.size() > capacity_ - used_) {
+    capacity_ = std::max(kBlock, name.size());
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(capacity_));
+    used_ = 0;
+  }
+  char* at = blocks_.back().get() + used_;
+  std::copy(name.begin(), name.end(), at);
+  used_ += name.size();
+  return {at, name.size()};
+}
 
 namespace {
 
