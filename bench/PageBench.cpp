@@ -1,20 +1,25 @@
 // How fast the category page lets the program show itself: launch to first full display, seen
-// from outside on a virtual display, against a bare web view loading the same page in the same
-// run; and ShowApplication, timed inside the program, against one frame (16 ms).
+// from outside on a virtual display, against a bare web view with its defaults loading the same
+// page in the same run; the same pair with the shader caches of the graphics stack turned off,
+// for comparison; and ShowApplication, timed inside the program, against one frame (16 ms).
 //
-//   build/bin/page_bench [--launches N] [--switches N] [--display :91]
+//   build/bin/page_bench [--launches N] [--cold-launches N] [--switches N] [--display :91]
 //
 // Starts Xvfb on the display (default :91) unless one answers there, and prints Markdown table
 // rows: | Figure | Median | p95 | Floor | Ratio |. A launch's first full display is the moment
 // the screen first shows what it settles on; screens are grabbed as fast as the display allows
 // (every few milliseconds), and the program and the bare view take turns, so load on the machine
-// falls on both alike.
+// falls on both alike. Both keep their shader caches in one cache folder of the run's own, as a
+// desktop keeps them in the user's, filled by a first launch of each that is not counted.
+// --launches 0 measures the tab switches alone.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QWebEngineView>
@@ -26,7 +31,6 @@
 #include <vector>
 
 #include "platform/qt/QtProgram.h"
-#include "platform/qt/QtQuiet.h"
 
 namespace {
 
@@ -49,7 +53,14 @@ Figures Summarise(std::vector<double> values) {
   return {at(0.5), at(0.95), values.back()};
 }
 
-// The bare floor: a web view that loads the page, nothing else.
+// Mesa's and Qt's shader caches off, for a process and those it starts.
+void TurnCachesOff(QProcessEnvironment& environment) {
+  environment.insert(QStringLiteral("MESA_SHADER_CACHE_DISABLE"), QStringLiteral("true"));
+  environment.insert(QStringLiteral("MESA_GLSL_CACHE_DISABLE"), QStringLiteral("true"));
+  environment.insert(QStringLiteral("QT_DISABLE_SHADER_DISK_CACHE"), QStringLiteral("1"));
+}
+
+// The bare floor: a web view with its defaults that loads the page, nothing else.
 int Bare(const QString& page) {
   QWebEngineView view;
   view.resize(kWidth, kHeight);
@@ -96,9 +107,10 @@ QImage Grab(QScreen* screen) { return screen->grabWindow(0).toImage(); }
 // One launch: the time from starting the process to the first screen equal to `settled` (or, the
 // first time, to the last change before the screen settles, which then becomes `settled`).
 double Launch(QScreen* screen, const QString& program, const QStringList& arguments,
-              QImage& settled, bool& matched) {
+              const QProcessEnvironment& environment, QImage& settled, bool& matched) {
   const QImage before = Grab(screen);
   QProcess process;
+  process.setProcessEnvironment(environment);
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process.setStandardOutputFile(QProcess::nullDevice());
   QElapsedTimer clock;
@@ -134,6 +146,37 @@ double Launch(QScreen* screen, const QString& program, const QStringList& argume
   return static_cast<double>(lastChange);
 }
 
+// Launches of the program and of the bare view in turn, each pair with its own environment:
+// the times to first full display of each.
+struct Pair {
+  std::vector<double> program, bare;
+};
+Pair Launches(QScreen* screen, int count, const QProcessEnvironment& environment) {
+  const QString self = QApplication::applicationFilePath();
+  const QString program = QStringLiteral(QUILLMERE_PROGRAM);
+  const QStringList bare = {QStringLiteral("--bare"),
+                            QStringLiteral(QUILLMERE_PROGRAM_FOLDER) + QStringLiteral("/left.htm")};
+  QImage settledProgram, settledBare;
+  bool matched = false;
+  // A first launch of each finds what its screen settles on (and fills the caches).
+  Launch(screen, program, {}, environment, settledProgram, matched);
+  Launch(screen, self, bare, environment, settledBare, matched);
+  Pair times;
+  int unmatched = 0;
+  for (int i = 0; i < count; ++i) {
+    times.program.push_back(Launch(screen, program, {}, environment, settledProgram, matched));
+    unmatched += matched ? 0 : 1;
+    times.bare.push_back(Launch(screen, self, bare, environment, settledBare, matched));
+    unmatched += matched ? 0 : 1;
+    if ((i + 1) % 10 == 0) std::fprintf(stderr, "  %d\n", i + 1);
+  }
+  if (unmatched > 0) {
+    std::fprintf(stderr, "%d launches settled on another screen (timed to their last change)\n",
+                 unmatched);
+  }
+  return times;
+}
+
 void Row(const char* figure, const Figures& f, const std::string& floor, const std::string& ratio) {
   std::printf("| %s | %.1f ms | %.1f ms (max %.1f) | %s | %s |\n", figure, f.median, f.p95, f.max,
               floor.c_str(), ratio.c_str());
@@ -149,14 +192,15 @@ std::string Format(const char* format, double a, double b = 0) {
 
 int main(int argc, char** argv) {
   int launches = 100;
+  int coldLaunches = 20;
   int switches = 200;
   QString display = QStringLiteral(":91");
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "--bare" && i + 1 < argc) {
-      // The same work as the program's: it keeps Qt's and Mesa's shader caches off, since it
-      // writes nothing, so the floor's view compiles its shaders afresh at every launch too.
-      quillmere::qt::KeepCachesAndBusesOff();
+      if (qEnvironmentVariableIsSet("QT_DISABLE_SHADER_DISK_CACHE")) {
+        QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+      }
       QApplication application(argc, argv);
       return Bare(QString::fromLocal8Bit(argv[i + 1]));
     }
@@ -165,6 +209,7 @@ int main(int argc, char** argv) {
       return Switches(QString::fromLocal8Bit(argv[i + 1]), std::atoi(argv[i + 2]));
     }
     if (argument == "--launches" && i + 1 < argc) launches = std::atoi(argv[++i]);
+    if (argument == "--cold-launches" && i + 1 < argc) coldLaunches = std::atoi(argv[++i]);
     if (argument == "--switches" && i + 1 < argc) switches = std::atoi(argv[++i]);
     if (argument == "--display" && i + 1 < argc) display = QString::fromLocal8Bit(argv[++i]);
   }
@@ -194,27 +239,33 @@ int main(int argc, char** argv) {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QString self = QApplication::applicationFilePath();
     const QString folder = QStringLiteral(QUILLMERE_PROGRAM_FOLDER);
-    const QString program = QStringLiteral(QUILLMERE_PROGRAM);
-    const QString page = folder + QStringLiteral("/left.htm");
+    // The caches of the launches: a folder of this run's, as a user's desktop has its own.
+    const QTemporaryDir cache;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+    QProcessEnvironment cold = environment;
+    TurnCachesOff(cold);
 
-    std::fprintf(stderr, "%d launches of the program and of a bare view, in turn...\n", launches);
-    QImage settledProgram, settledBare;
-    bool matched = false;
-    // A first launch of each finds what its screen settles on.
-    Launch(screen, program, {}, settledProgram, matched);
-    Launch(screen, self, {QStringLiteral("--bare"), page}, settledBare, matched);
-    std::vector<double> shown, bare;
-    int unmatched = 0;
-    for (int i = 0; i < launches; ++i) {
-      shown.push_back(Launch(screen, program, {}, settledProgram, matched));
-      unmatched += matched ? 0 : 1;
-      bare.push_back(Launch(screen, self, {QStringLiteral("--bare"), page}, settledBare, matched));
-      unmatched += matched ? 0 : 1;
-      if ((i + 1) % 10 == 0) std::fprintf(stderr, "  %d\n", i + 1);
+    std::printf("| Figure | Median | p95 | Floor | Ratio |\n|---|---|---|---|---|\n");
+    const auto launchRow = [](const std::string& figure, const Pair& times,
+                              const std::string& floorName) {
+      const Figures launch = Summarise(times.program);
+      const Figures floor = Summarise(times.bare);
+      Row(figure.c_str(), launch, floorName + Format(": %.1f / %.1f ms", floor.median, floor.p95),
+          Format("%.2f / %.2f", launch.median / floor.median, launch.p95 / floor.p95) +
+              Format(" (max %.2fx the floor's median)", launch.max / floor.median));
+      std::fflush(stdout);
+    };
+    if (launches > 0) {
+      std::fprintf(stderr, "%d launches of the program and of a bare view, in turn...\n", launches);
+      launchRow("Launch to first full display, Xvfb (n=" + std::to_string(launches) + ")",
+                Launches(screen, launches, environment), "bare QWebEngineView, its defaults");
     }
-    if (unmatched > 0) {
-      std::fprintf(stderr, "%d launches settled on another screen (timed to their last change)\n",
-                   unmatched);
+    if (launches > 0 && coldLaunches > 0) {
+      std::fprintf(stderr, "%d launches of each with the shader caches off...\n", coldLaunches);
+      launchRow("Launch to first full display, shader caches off in both (n=" +
+                    std::to_string(coldLaunches) + ")",
+                Launches(screen, coldLaunches, cold), "bare QWebEngineView, caches off");
     }
 
     std::fprintf(stderr, "%d tab switches in the program...\n", switches);
@@ -227,13 +278,6 @@ int main(int argc, char** argv) {
       if (!line.isEmpty()) switchTimes.push_back(line.toDouble());
     }
 
-    const Figures launch = Summarise(shown);
-    const Figures floor = Summarise(bare);
-    std::printf("| Figure | Median | p95 | Floor | Ratio |\n|---|---|---|---|---|\n");
-    Row(("Launch to first full display, Xvfb (n=" + std::to_string(launches) + ")").c_str(), launch,
-        Format("bare QWebEngineView: %.1f / %.1f ms", floor.median, floor.p95),
-        Format("%.2f / %.2f", launch.median / floor.median, launch.p95 / floor.p95) +
-            Format(" (max %.2fx the floor's median)", launch.max / floor.median));
     if (!switchTimes.empty()) {
       const Figures show = Summarise(switchTimes);
       Row(("`ShowApplication` in-process (n=" + std::to_string(switchTimes.size()) + ")").c_str(),

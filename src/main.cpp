@@ -47,7 +47,8 @@ Start Read() {
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("Quillmere"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
-  quillmere::qt::KeepCachesAndBusesOff();
+  quillmere::qt::KeepSessionBusOff();
+  quillmere::qt::KeepShaderCacheUsable();
   // QtWebEngine 6.4 keeps the page out of the accessibility tree on Linux unless this is set, so
   // a screen reader would find the category page empty. The renderer builds the tree only when
   // an assistive technology is active, so nothing is paid without one.
@@ -102,9 +103,10 @@ int main(int argc, char* argv[]) {
     QMessageBox::critical(nullptr, QStringLiteral("Quillmere"), start.sandbox);
     return 1;
   }
-  quillmere::qt::AddTabLabelFont();
-
+  // The window first, which starts the browser; the tab labels' font is needed only once the
+  // window lays out its tabs, in its first display.
   quillmere::qt::QtProgram program({}, start.line.collection);
+  quillmere::qt::AddTabLabelFont();
   if (!program.Start()) return 1;
   // A chosen collection that is missing is said on the terminal here; the window says it as
   // soon as it tries to list the collection.

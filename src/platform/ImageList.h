@@ -4,11 +4,10 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/Picture.h"
+#include "runtime/KeyIndex.h"
 
 namespace quillmere::platform {
 
@@ -35,10 +34,9 @@ class ImageList {
   const Entries& Items() const { return items_; }
 
  private:
-  // A list of many previews holds each key once: the index points into items_, whose entries
-  // never move while the list grows.
+  // A list of many previews holds each key once, in items_: the index keeps only positions.
   Entries items_;
-  std::unordered_map<std::string_view, std::size_t> index_;
+  KeyIndex<> index_;
 };
 
 }  // namespace quillmere::platform

@@ -2,9 +2,9 @@
 // with its preview picture, else the thumbnail it carries, else the application's default one.
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
 
 #include "app/frmMain.h"
+#include "runtime/KeyIndex.h"
 #include "runtime/Path.h"
 #include "runtime/Text.h"
 #include "runtime/Utf8.h"
@@ -31,37 +31,52 @@ struct CaseBlindEqual {
   bool operator()(std::string_view a, std::string_view b) const { return SameIgnoringCase(a, b); }
 };
 
+constexpr std::string_view kPreviewSuffix = ".BMP";
+
 // The preview bitmaps of one folder listing by name, found as the desktops the collections
 // come from find them: the exact name first, else one that differs only in case. Built once
-// per listing, so finding n previews costs n look-ups, not n scans of the folder.
+// per listing, so finding n previews costs n look-ups, not n scans of the folder; indexed by
+// the name before ".BMP", which is the template's key, so a look-up makes no name of its own.
 class PreviewIndex {
  public:
   explicit PreviewIndex(const std::vector<platform::FileEntry>& files) : files_(files) {
-    byName_.reserve(files.size() / 2);
     for (std::size_t i = 0; i < files.size(); ++i) {
-      const std::string& name = files[i].name;
-      if (name.size() < 4 ||
-          !CaseBlindEqual()(std::string_view(name).substr(name.size() - 4), ".BMP")) {
-        continue;
-      }
-      byName_.emplace(name, i);  // the first in listing order stays
+      if (IsPreview(i)) byStem_.Add(i, Stems());  // the first in listing order stays
     }
   }
 
-  const platform::FileEntry* Find(const std::string& name) const {
-    const auto found = byName_.find(name);
-    if (found == byName_.end()) return nullptr;
+  // The preview of the template whose key is key.
+  const platform::FileEntry* Find(std::string_view key) const {
+    const auto found = byStem_.Find(key, Stems());
+    if (!found) return nullptr;
     // Names that differ only in case lie together in listing order.
-    for (std::size_t i = found->second; i < files_.size() && CaseBlindEqual()(files_[i].name, name);
-         ++i) {
-      if (files_[i].name == name) return &files_[i];
+    for (std::size_t i = *found;
+         i < files_.size() && IsPreview(i) && CaseBlindEqual()(Stem(i), key); ++i) {
+      const std::string& name = files_[i].name;
+      if (Stem(i) == key && name.ends_with(kPreviewSuffix)) return &files_[i];
     }
-    return &files_[found->second];
+    return &files_[*found];
   }
 
  private:
+  bool IsPreview(std::size_t at) const {
+    const std::string& name = files_[at].name;
+    return name.size() >= kPreviewSuffix.size() &&
+           CaseBlindEqual()(std::string_view(name).substr(name.size() - kPreviewSuffix.size()),
+                            kPreviewSuffix);
+  }
+  std::string_view Stem(std::size_t at) const {
+    const std::string& name = files_[at].name;
+    return std::string_view(name).substr(0, name.size() - kPreviewSuffix.size());
+  }
+  struct StemOf {
+    const PreviewIndex* index;
+    std::string_view operator()(std::size_t at) const { return index->Stem(at); }
+  };
+  StemOf Stems() const { return {this}; }
+
   const std::vector<platform::FileEntry>& files_;
-  std::unordered_map<std::string_view, std::size_t, CaseBlindHash, CaseBlindEqual> byName_;
+  KeyIndex<CaseBlindHash, CaseBlindEqual> byStem_;
 };
 
 }  // namespace
@@ -98,6 +113,8 @@ void frmMain::ShowCategory(const std::string& FolderName) {
   c_.lvwTemplate.SetIcons(&c_.imlTemplate);
 
   const PreviewIndex previews(listing.files);
+  // Made once and reused, so that an item costs no path of its own.
+  std::string path, tag;
   for (const platform::FileEntry& file : listing.files) {
     const std::string& name = file.name;
     const clsAppTab& tab = state_.ActiveRecord();
@@ -107,14 +124,13 @@ void frmMain::ShowCategory(const std::string& FolderName) {
     if (ext.empty() || !IsTemplateExtension(tab, ext)) continue;
 
     std::string key = base + ext;
-    const platform::FileEntry* preview = previews.Find(key + ".BMP");
+    const platform::FileEntry* preview = previews.Find(key);
     bool loaded = false;
     try {
       // The collection's own preview first, else the thumbnail a package carries.
       if (preview != nullptr) {
-        c_.imlTemplate.Add(
-            key, s_.pictures.LoadPicture(listing.path + kPathSeparator + preview->name, *preview,
-                                         defaultIcon));
+        path.assign(listing.path).append(kPathSeparator).append(preview->name);
+        c_.imlTemplate.Add(key, s_.pictures.LoadPicture(path, *preview, defaultIcon));
         loaded = true;
       }
     } catch (const RuntimeError&) {
@@ -122,8 +138,8 @@ void frmMain::ShowCategory(const std::string& FolderName) {
     }
     if (!loaded && PackageOf(ext) != Package::None) {
       try {
-        c_.imlTemplate.Add(key, s_.pictures.LoadThumbnail(listing.path + kPathSeparator + name,
-                                                          file, defaultIcon));
+        path.assign(listing.path).append(kPathSeparator).append(name);
+        c_.imlTemplate.Add(key, s_.pictures.LoadThumbnail(path, file, defaultIcon));
         loaded = true;
       } catch (const RuntimeError&) {
         // No package: the template shows the application's picture.
@@ -135,7 +151,7 @@ void frmMain::ShowCategory(const std::string& FolderName) {
     std::optional<std::string> caption;
     if (!IsUtf8(base)) caption = s_.files.Big5ToUtf8(base);
     c_.lvwTemplate.Add(name, caption ? *caption : base, key);
-    c_.lvwTemplate.SetTag(name, folder + kPathSeparator + name);
+    c_.lvwTemplate.SetTag(name, tag.assign(folder).append(kPathSeparator).append(name));
   }
 
   s_.session.DoEvents();

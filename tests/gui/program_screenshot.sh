@@ -4,6 +4,7 @@
 # The window is grabbed again and again until it looks right and two grabs in a row are the
 # same (the page has loaded and nothing is still being drawn), or until a deadline.
 #   program_screenshot.sh PROGRAM SHOT.png
+# Where SHOT_LOG names a file, what the program printed is left there.
 # (`program_screenshot.sh --check IMAGE` says what is wrong with a screenshot, for the loop.)
 set -euo pipefail
 
@@ -42,10 +43,10 @@ export SHOT_DEADLINE=${SHOT_DEADLINE:-60} SHOT_SELF=$0
 [[ $(id -u) -eq 0 ]] && export QTWEBENGINE_DISABLE_SANDBOX=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export SHOT_PROGRAM=$program SHOT_OUTPUT=$shot SHOT_WORK=$work
+export SHOT_PROGRAM=$program SHOT_OUTPUT=$shot SHOT_WORK=$work SHOT_LOG=${SHOT_LOG:-$work/log}
 
 "$(dirname "$0")/../../scripts/on_display" 1280x900x24 bash -c '
-  "$SHOT_PROGRAM" >"$SHOT_WORK/log" 2>&1 &
+  "$SHOT_PROGRAM" >"$SHOT_LOG" 2>&1 &
   pid=$!
   trap "kill $pid 2>/dev/null; wait $pid 2>/dev/null" EXIT
   end=$((SECONDS + SHOT_DEADLINE))
@@ -54,7 +55,7 @@ export SHOT_PROGRAM=$program SHOT_OUTPUT=$shot SHOT_WORK=$work
   while ((SECONDS < end)); do
     kill -0 "$pid" 2>/dev/null || {
       echo "the program ended before its window looked right:" >&2
-      cat "$SHOT_WORK/log" >&2
+      cat "$SHOT_LOG" >&2
       exit 1
     }
     # The main window by its class: Qt keeps other windows of the same name that are never shown.

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The program writes nothing and leaves nothing running. It runs on a virtual display under
-# strace, with a read-only HOME outside /tmp and without a session bus; the trace must hold no
-# file opened or changed for writing outside /tmp and /dev/shm (device and kernel files aside),
-# and once the program is ended every process it started must be gone.
+# strace, with a read-only HOME outside /tmp but for its cache folder (~/.cache, where the
+# graphics stack keeps its compiled shaders) and without a session bus; the trace must hold no
+# file opened or changed for writing outside /tmp, /dev/shm and that cache folder (device and
+# kernel files aside), and once the program is ended every process it started must be gone.
 #   no_writes_test.sh PROGRAM WORK_DIR
 set -euo pipefail
 program=$(realpath "$1")
 work=$2
 rm -rf "$work"
-mkdir -p "$work/home"
+mkdir -p "$work/home/.cache" "$work/cache"
 log=$work/trace
 
 # A read-only HOME: a read-only bind mount where we may mount (root, in a mount namespace of
@@ -19,6 +20,7 @@ fi
 if [[ ${NO_WRITES_INNER:-} == 1 ]]; then
   mount --bind "$work/home" "$work/home"
   mount -o remount,bind,ro "$work/home"
+  mount --bind "$work/cache" "$work/home/.cache"
 else
   chmod a-w "$work/home"
 fi
@@ -29,7 +31,10 @@ fi
 
 [[ $(id -u) -eq 0 ]] && export QTWEBENGINE_DISABLE_SANDBOX=1
 export HOME=$work/home
-unset DBUS_SESSION_BUS_ADDRESS XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
+# The cache folder named, as a desktop session names it: without it, Mesa would find the home
+# folder in the password database rather than in $HOME.
+export XDG_CACHE_HOME=$HOME/.cache
+unset DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME XDG_DATA_HOME MESA_SHADER_CACHE_DIR
 # The program's process id, kept in /tmp so that writing it is not counted.
 TRACE_PID=$(mktemp)
 trap 'rm -f "$TRACE_PID"' EXIT
@@ -63,9 +68,10 @@ export TRACE_PROGRAM=$program TRACE_LOG=$log TRACE_PID
 # Every call that opens a file for writing or changes the file system, with its path.
 writes=$(grep -E '^[0-9]+ +((open|openat|open_tree)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC)|(creat|mkdir|mkdirat|rmdir|unlink|unlinkat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|truncate|chmod|fchmodat|chown|fchownat|utimensat|mknod|mknodat)\()' "$log" |
   grep -oE '"[^"]*"' | tr -d '"' | sort -u || true)
-bad=$(grep -vE '^(/tmp/|/dev/|/proc/|/sys/)' <<<"$writes" | grep -v '^$' || true)
+bad=$(grep -vE '^(/tmp/|/dev/|/proc/|/sys/)' <<<"$writes" | grep -v '^$' |
+  awk -v cache="$XDG_CACHE_HOME" '$0 != cache && index($0, cache "/") != 1' || true)
 if [[ -n $bad ]]; then
-  echo "written outside /tmp and /dev/shm:" >&2
+  echo "written outside /tmp, /dev/shm and the cache folder:" >&2
   echo "$bad" >&2
   exit 1
 fi
@@ -74,4 +80,4 @@ if grep -E 'execve\("[^"]*dbus-(launch|daemon)' "$log"; then
   echo "the program started a session bus" >&2
   exit 1
 fi
-echo "nothing written outside /tmp and /dev/shm; $(grep -c 'execve(' "$log") programs started, none left running"
+echo "nothing written outside /tmp, /dev/shm and the cache folder; $(grep -c 'execve(' "$log") programs started, none left running"

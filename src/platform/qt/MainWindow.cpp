@@ -45,6 +45,10 @@ MainWindow::MainWindow() : Timer1(kDesign.Timer1.Interval), imlTopButton(TopButt
 
   picMain = new QtPictureBox(this, kDesign.picMain.BackColor, kDesign.picMain.ForeColor);
   Place(*picMain, kDesign.picMain.place);
+  // The browser first: making it starts the browser's engine and its helper processes, which
+  // then start while the rest of the window is made.
+  ieCategory = new QtBrowser(picMain);
+  Place(*ieCategory, kDesign.ieCategory);
   fraLeft = Band(picMain, kDesign.fraLeft);
   picLogo = new QtTabStrip(picMain, kDesign.picLogo.BackColor, kDesign.picLogo.ForeColor);
   Place(*picLogo, kDesign.picLogo.place);
@@ -54,8 +58,6 @@ MainWindow::MainWindow() : Timer1(kDesign.Timer1.Interval), imlTopButton(TopButt
   fraTop = Band(picMain, kDesign.fraTop);
   lvwTemplate = new QtListView(picMain);
   Place(*lvwTemplate, kDesign.lvwTemplate);
-  ieCategory = new QtBrowser(picMain);
-  Place(*ieCategory, kDesign.ieCategory);
 
   // The bands lie over the browser: its edges are tucked under them.
   fraLeft->raise();

@@ -33,6 +33,11 @@ constexpr int kCaptionLines = 2;
 // A list this long leaves enough freed memory behind to be worth handing back to the system.
 constexpr std::size_t kLargeList = 2000;
 
+template <typename Rows>
+auto KeysOf(const Rows& rows) {
+  return [&rows](std::size_t at) -> std::string_view { return rows[at].key; };
+}
+
 // Every item the same size: the picture and room for two lines of caption, the caption at the
 // top of that room, so a long name wraps to a second line and is elided after it.
 class TemplateDelegate : public QStyledItemDelegate {
@@ -158,7 +163,7 @@ void QtListView::Clear() {
   showPending_ = false;
   // Swapped with empty ones, so the memory of a large list is given back, not kept for reuse.
   std::vector<Row>().swap(rows_);
-  std::unordered_map<std::string, int>().swap(byKey_);
+  byKey_.Clear();
   tagFolder_.clear();
   decoded_.clear();
   decodedAt_.clear();
@@ -189,15 +194,17 @@ void QtListView::Add(const std::string& key, const std::string& text, const std:
   if (row.picture && dynamic_cast<const QtPreview*>(row.picture.get()) == nullptr) {
     Drawable(*row.picture, iconKey);
   }
-  const auto [at, added] = byKey_.emplace(key, static_cast<int>(rows_.size()));
-  if (!added) throw errors::KeyNotUnique(key);
-  row.key = &at->first;
   if (key.compare(0, text.size(), text) == 0) {
     row.captionLength = static_cast<int>(text.size());
   } else {
     row.caption = std::make_unique<std::string>(text);
   }
+  row.key = key;
   rows_.push_back(std::move(row));
+  if (byKey_.Add(rows_.size() - 1, KeysOf(rows_))) {
+    rows_.pop_back();
+    throw errors::KeyNotUnique(key);
+  }
   // The view hears of new items in one batch, when the window next looks at them.
   if (!showPending_) {
     showPending_ = true;
@@ -219,10 +226,10 @@ void QtListView::ShowAdded() {
 
 int QtListView::RowWithKey(const std::string& key) const {
   // A fill sets the tag of the item it has just added: found without a look-up.
-  if (!rows_.empty() && *rows_.back().key == key) return static_cast<int>(rows_.size()) - 1;
-  const auto found = byKey_.find(key);
-  if (found == byKey_.end()) throw errors::ElementNotFound(key);
-  return found->second;
+  if (!rows_.empty() && rows_.back().key == key) return static_cast<int>(rows_.size()) - 1;
+  const auto found = byKey_.Find(key, KeysOf(rows_));
+  if (!found) throw errors::ElementNotFound(key);
+  return static_cast<int>(*found);
 }
 
 const QtListView::Row& QtListView::RowAt(const std::string& key) const {
@@ -231,7 +238,7 @@ const QtListView::Row& QtListView::RowAt(const std::string& key) const {
 
 std::string QtListView::CaptionOf(const Row& row) const {
   return row.caption ? *row.caption
-                     : row.key->substr(0, static_cast<std::size_t>(row.captionLength));
+                     : row.key.substr(0, static_cast<std::size_t>(row.captionLength));
 }
 
 std::string QtListView::Tag(const std::string& key) const {
@@ -244,7 +251,7 @@ void QtListView::SetTag(const std::string& key, const std::string& tag) {
   Row& row = rows_[static_cast<std::size_t>(RowWithKey(key))];
   const bool endsWithKey =
       tag.size() >= key.size() && tag.compare(tag.size() - key.size(), key.size(), key) == 0;
-  if (endsWithKey && tagFolder_.empty() && byKey_.size() == 1) {
+  if (endsWithKey && tagFolder_.empty() && rows_.size() == 1) {
     tagFolder_ = tag.substr(0, tag.size() - key.size());
   }
   if (endsWithKey && !tagFolder_.empty() && tag.size() == tagFolder_.size() + key.size() &&
@@ -273,7 +280,7 @@ QRect QtListView::ItemRect(int row) {
 std::optional<std::string> QtListView::SelectedKey() const {
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return std::nullopt;
-  return *rows_[static_cast<std::size_t>(selected.first().row())].key;
+  return rows_[static_cast<std::size_t>(selected.first().row())].key;
 }
 
 void QtListView::EnsureVisible(int index) {
@@ -381,7 +388,7 @@ void QtListView::mousePressEvent(QMouseEvent* event) {
   }
   const QModelIndex hit = indexAt(at.toPoint());
   if (hit.isValid() && onItemClick) {
-    onItemClick(*rows_[static_cast<std::size_t>(hit.row())].key);
+    onItemClick(rows_[static_cast<std::size_t>(hit.row())].key);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ImageList.h"
 #include "platform/ListView.h"
 #include "platform/qt/QtPlaced.h"
+#include "runtime/KeyIndex.h"
 
 namespace quillmere::qt {
 
@@ -81,11 +82,11 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
  private:
   friend class TemplateModel;
 
-  // One template: its key lives in byKey_; its caption and tag are kept as a part of the key
-  // and of the folder that all tags share where they are (as they are in a category), so a
-  // large list holds little more than its names.
+  // One template: its caption and tag are kept as a part of its key and of the folder that all
+  // tags share where they are (as they are in a category), so a large list holds little more
+  // than its names.
   struct Row {
-    const std::string* key = nullptr;
+    std::string key;
     platform::PicturePtr picture;
     int captionLength = -1;  // the caption is the key's first characters, or else:
     std::unique_ptr<std::string> caption;
@@ -105,7 +106,7 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
 
   TemplateModel* model_;
   std::vector<Row> rows_;
-  std::unordered_map<std::string, int> byKey_;
+  KeyIndex<> byKey_;
   std::string tagFolder_;
   const platform::ImageList* icons_ = nullptr;
   bool showPending_ = false;

@@ -47,12 +47,14 @@ platform::PicturePtr QtPictureLoader::Preview(const std::string& path,
   // The picture drawn in place of a preview that is no picture must be one this platform draws.
   if (fallback) Drawable(*fallback, path);
   const std::size_t cut = path.find_last_of(kPathSeparator[0]) + 1;
-  if (!folder_ || folder_->fallback != fallback || path.compare(0, cut, folder_->path) != 0 ||
-      folder_->path.size() != cut) {
-    folder_ = std::make_shared<const PreviewFolder>(
+  std::shared_ptr<const PreviewFolder> folder = folder_.lock();
+  if (!folder || folder->fallback != fallback || path.compare(0, cut, folder->path) != 0 ||
+      folder->path.size() != cut) {
+    folder = std::make_shared<const PreviewFolder>(
         PreviewFolder{path.substr(0, cut), fallback, archives_});
+    folder_ = folder;
   }
-  return std::make_shared<QtPreview>(folder_, path.substr(cut), source);
+  return std::make_shared<QtPreview>(std::move(folder), path.substr(cut), source);
 }
 
 }  // namespace quillmere::qt

@@ -29,8 +29,8 @@ class QtPictureLoader : public platform::PictureLoader {
                                QtPreview::Source source);
 
   std::shared_ptr<platform::Archive> archives_;
-  // The previews of one folder share its path.
-  std::shared_ptr<const PreviewFolder> folder_;
+  // The previews of one folder share it, and it goes with the last of them.
+  std::weak_ptr<const PreviewFolder> folder_;
 };
 
 }  // namespace quillmere::qt
