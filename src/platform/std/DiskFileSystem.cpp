@@ -1,6 +1,7 @@
 #include "platform/std/DiskFileSystem.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <system_error>
 
@@ -121,6 +122,21 @@ std::vector<std::string> DiskFileSystem::FilesIn(const std::string& folder) {
   std::vector<std::string> names;
   for (FileEntry& file : ListFolder(folder).files) names.push_back(std::move(file.name));
   return names;
+}
+
+ShortcutAddress ReadInternetShortcutFile(const std::string& path) {
+  const ShortcutAddress unreadable{ShortcutFault::kUnreadable, {}, true};
+  std::error_code error;
+  const fs::path onDisk = PathFromUtf8(path);
+  if (!fs::is_regular_file(onDisk, error)) return unreadable;
+  std::ifstream in(onDisk, std::ios::binary);
+  if (!in) return unreadable;
+  // One byte more than a shortcut can hold, to tell a file that is longer.
+  std::string bytes(kShortcutReadLimit + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return unreadable;
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return ReadInternetShortcut(bytes);
 }
 
 }  // namespace quillmere::platform
