@@ -87,6 +87,7 @@ std::optional<std::string> FakeDocument::TagNameOf(const std::string& id) {
 void FakeDocument::SetOuterHTML(const std::string& id, const std::string& markup) {
   if (!elements.contains(id)) throw errors::ObjectNotSet(id);
   outerHtmlWrites.push_back(markup);
+  if (id == "ItemClick") ++tablesWritten;
 }
 
 void FakeDocument::SetValue(const std::string& id, const std::string& value) {
@@ -184,7 +185,8 @@ Services FakeProgram::ProgramServices(const RealParts& real) {
   return Services{.files = Either(real.files, files),
                   .pictures = Either(real.pictures, pictures),
                   .shell = Either(real.shell, shell),
-                  .session = Either(real.session, session)};
+                  .session = Either(real.session, session),
+                  .tabFaces = Either(real.tabFaces, tabFaces)};
 }
 
 void FakeSession::ReportError(const RuntimeError& error) {
