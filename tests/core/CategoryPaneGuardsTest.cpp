@@ -50,7 +50,8 @@ TEST_F(CategoryPaneGuardsTest, AMissingObjectAfterAnotherFailureReachesTheCaller
 }
 
 TEST_F(CategoryPaneGuardsTest, OnlyCellIdsThatStartWithItemChooseACategory) {
-  const char* notCells[] = {"myitem5", "x-item5", "ItemClick", "Item5", "ite", ""};
+  const char* notCells[] = {"myitem5", "x-item5", "ItemClick", "Item5",
+                            "Item2",   "ite",     "",          "text1"};
   for (const char* id : notCells) {
     SCOPED_TRACE(id);
     EXPECT_FALSE(program.form.tblCategory_onclick({id, "傳真與備忘錄"}));

@@ -53,12 +53,6 @@ TEST_F(CategoryPaneTest, AClickOnACellListsThatCategory) {
   program.LoadPage(std::make_unique<FakeDocument>());
   EXPECT_FALSE(program.form.tblCategory_onclick({"item5", "傳真與備忘錄"}));
   EXPECT_EQ(program.Listed(), (std::vector<std::string>{"Fax.dot", "Memo.dot"}));
-
-  for (const char* id : {"ItemClick", "", "ite", "Item2", "text1"}) {
-    SCOPED_TRACE(id);
-    EXPECT_FALSE(program.form.tblCategory_onclick({id, "行銷業務"}));
-    EXPECT_EQ(program.Listed(), (std::vector<std::string>{"Fax.dot", "Memo.dot"}));
-  }
 }
 
 TEST_F(CategoryPaneTest, ANestedDisplayDuringTheEventPassWins) {
