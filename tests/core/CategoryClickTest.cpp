@@ -19,9 +19,7 @@ class CategoryClickTest : public ::testing::Test {
     program.files.folders["/opt/kit/Templates/Word/.."] = {"Other.dot"};
     program.files.folders["/opt/kit/Templates/Word/."] = {"Here.dot"};
     program.files.folders["/opt/kit/Templates/Word/"] = {"Root.dot"};
-    program.ieCategory.document = std::make_unique<fakes::FakeDocument>();
-    program.form.ieCategory_DownloadComplete();
-    program.form.Timer1_Timer();
+    program.LoadPage();
   }
   fakes::FakeProgram program;
 };

@@ -116,9 +116,7 @@ TEST_F(CategoryPaneTest, ABrokenPageIsReloadedThreeTimesThenReportedOnce) {
     };
     // Each load of the page ends in the same failure; the loop must stop by itself.
     for (int load = 0; load < 10 && program.session.messages.empty(); ++load) {
-      program.ieCategory.document = broken();
-      program.form.ieCategory_DownloadComplete();
-      if (program.Timer1.Enabled()) program.form.Timer1_Timer();
+      program.LoadPage(broken());
     }
     EXPECT_EQ(program.ieCategory.navigations.size(), 1u + 3u);
     ASSERT_EQ(program.session.messages.size(), 1u);

@@ -125,16 +125,15 @@ std::vector<std::string> DiskFileSystem::FilesIn(const std::string& folder) {
 }
 
 ShortcutAddress ReadInternetShortcutFile(const std::string& path) {
-  const ShortcutAddress unreadable{ShortcutFault::kUnreadable, {}, true};
   std::error_code error;
   const fs::path onDisk = PathFromUtf8(path);
-  if (!fs::is_regular_file(onDisk, error)) return unreadable;
+  if (!fs::is_regular_file(onDisk, error)) return {ShortcutFault::kUnreadable, {}, true};
   std::ifstream in(onDisk, std::ios::binary);
-  if (!in) return unreadable;
+  if (!in) return {ShortcutFault::kUnreadable, {}, true};
   // One byte more than a shortcut can hold, to tell a file that is longer.
   std::string bytes(kShortcutReadLimit + 1, '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return unreadable;
+  if (in.bad()) return {ShortcutFault::kUnreadable, {}, true};
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   return ReadInternetShortcut(bytes);
 }
