@@ -14,7 +14,6 @@
 #include "gui/web/BrowserHost.h"
 #include "platform/qt/web/QtBrowser.h"
 
-using quillmere::qt::QtBrowser;
 
 namespace {
 
