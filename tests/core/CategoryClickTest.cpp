@@ -12,8 +12,7 @@ class CategoryClickTest : public ::testing::Test {
  protected:
   void SetUp() override {
     program.form.Form_Load();
-    program.files.folders["/opt/kit/Templates/Word/行銷業務"] = {"Plan.dot"};
-    program.files.folders["/opt/kit/Templates/Word/傳真與備忘錄"] = {"Fax.dot"};
+    program.AddCategories();
     // Where a path from the page would lead if it were followed.
     program.files.folders["/opt/kit/Templates/Word/../../elsewhere"] = {"Secret.dot"};
     program.files.folders["/opt/kit/Templates/Word/.."] = {"Other.dot"};
@@ -67,7 +66,7 @@ TEST_F(CategoryClickTest, AClickCountsOnlyOnTheTableShown) {
   EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
   // Made on the table shown, or on one the page did not name: it counts.
   program.form.tblCategory_onclick({"item5", "傳真與備忘錄", shown});
-  EXPECT_EQ(program.Listed(), std::vector<std::string>{"Fax.dot"});
+  EXPECT_EQ(program.Listed(), (std::vector<std::string>{"Fax.dot", "Memo.dot"}));
   program.form.tblCategory_onclick({"item1", "行銷業務", std::nullopt});
   EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
 
@@ -77,7 +76,7 @@ TEST_F(CategoryClickTest, AClickCountsOnlyOnTheTableShown) {
   program.form.tblCategory_onclick({"item5", "傳真與備忘錄", shown});
   EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
   program.form.tblCategory_onclick({"item5", "傳真與備忘錄", shown + 1});
-  EXPECT_EQ(program.Listed(), std::vector<std::string>{"Fax.dot"});
+  EXPECT_EQ(program.Listed(), (std::vector<std::string>{"Fax.dot", "Memo.dot"}));
 }
 
 }  // namespace

@@ -16,9 +16,7 @@ class CategoryPaneGuardsTest : public ::testing::Test {
   void SetUp() override {
     program.form.Form_Load();
     program.Form.Resize(10800, 7000);
-    program.files.folders["/opt/kit/Templates/Word/行銷業務"] = {"Plan.dot"};
-    program.files.folders["/opt/kit/Templates/Word/傳真與備忘錄"] = {"Fax.dot", "Memo.dot"};
-    program.files.folders["/opt/kit/Templates/Excel/行銷業務"] = {"Budget.xlt"};
+    program.AddCategories();
     program.LoadPage(std::make_unique<FakeDocument>());
   }
 

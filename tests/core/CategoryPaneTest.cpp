@@ -14,9 +14,7 @@ class CategoryPaneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     program.form.Form_Load();
-    program.files.folders["/opt/kit/Templates/Word/行銷業務"] = {"Plan.dot"};
-    program.files.folders["/opt/kit/Templates/Word/傳真與備忘錄"] = {"Fax.dot", "Memo.dot"};
-    program.files.folders["/opt/kit/Templates/Excel/行銷業務"] = {"Budget.xlt"};
+    program.AddCategories();
   }
 
   // The page finishes loading with this document and the timer ticks.

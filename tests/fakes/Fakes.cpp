@@ -204,6 +204,12 @@ void FakeSession::ReportBrokenPage(const std::string& page, const std::string& m
                                : ", so the categories cannot be shown."));
 }
 
+void FakeProgram::AddCategories() {
+  files.folders["/opt/kit/Templates/Word/行銷業務"] = {"Plan.dot"};
+  files.folders["/opt/kit/Templates/Word/傳真與備忘錄"] = {"Fax.dot", "Memo.dot"};
+  files.folders["/opt/kit/Templates/Excel/行銷業務"] = {"Budget.xlt"};
+}
+
 void FakeProgram::LoadPage(std::unique_ptr<FakeDocument> document) {
   ieCategory.document = std::move(document);
   form.ieCategory_DownloadComplete();

@@ -305,6 +305,9 @@ struct FakeProgram {
   frmMain form;
 
   ProgramState& state() { return form.State(); }
+  // The collection that the category pane's tests click through: Word's 行銷業務 (Plan.dot) and
+  // 傳真與備忘錄 (Fax.dot, Memo.dot), and Excel's 行銷業務 (Budget.xlt).
+  void AddCategories();
   // The page finishes loading with this document, and the first display's timer ticks.
   void LoadPage(std::unique_ptr<FakeDocument> document = std::make_unique<FakeDocument>());
   // The keys of the list's items, in order.
