@@ -78,7 +78,7 @@ int Switches(const QString& folder, int count) {
   if (!program.Start()) return 1;
   QElapsedTimer waited;
   waited.start();
-  while (program.Window().lvwTemplate->count() == 0 && waited.elapsed() < kGiveUpMs) {
+  while (program.Window().lvwTemplate->Count() == 0 && waited.elapsed() < kGiveUpMs) {
     QApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   quillmere::frmMain& form = program.Form();

@@ -1,4 +1,5 @@
-// The services of the desktop that the window uses: its files, pictures, shell and session.
+// The services of the desktop that the window uses: its files, pictures, shell and session, and
+// what the tab strip shows to the keyboard and to assistive technologies.
 #pragma once
 
 #include "app/NamedMembersOnly.h"
@@ -6,6 +7,7 @@
 #include "platform/PictureLoader.h"
 #include "platform/Session.h"
 #include "platform/Shell.h"
+#include "platform/TabFaces.h"
 
 namespace quillmere {
 
@@ -16,6 +18,7 @@ struct Services {
   platform::PictureLoader& pictures;
   platform::Shell& shell;
   platform::Session& session;
+  platform::TabFaces& tabFaces;
 };
 
 }  // namespace quillmere

@@ -255,8 +255,11 @@ void frmMain::ListWhileThePageIsAway() {
 }
 
 bool frmMain::tblCategory_onclick(const platform::ClickedElement& clicked) {
-  // Clicks count only on the table the program holds.
+  // Clicks count only on the table the program holds. A click made on a table that a display
+  // has replaced since is no click on the categories shown: the user's later choice, that
+  // display, stands.
   if (!pane_.tblCategory) return false;
+  if (clicked.table && *clicked.table != c_.ieCategory.TablesWritten()) return false;
   if (pane_.webDoc == nullptr) throw errors::ObjectNotSet("document");
   // The table's own id, "ItemClick", starts with a capital and never counts as a cell.
   if (!clicked.id.starts_with("item")) return false;

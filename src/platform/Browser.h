@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Control.h"
@@ -12,8 +13,14 @@ namespace quillmere::platform {
 
 // The element a click on the category table occurred on.
 struct ClickedElement {
+  ClickedElement(std::string id, std::string innerText, std::optional<int> table = std::nullopt)
+      : id(std::move(id)), innerText(std::move(innerText)), table(table) {}
+
   std::string id;
   std::string innerText;
+  // The table the click was made on, by how many tables the program had written into the
+  // document by then; nothing when the page did not say.
+  std::optional<int> table;
 };
 
 // One operation on the page's document, as a step of a batch.
@@ -57,6 +64,9 @@ class Browser : public Control {
   virtual void Navigate2(const std::string& path) = 0;
   // The document of the last finished load, or nullptr when that load failed or none finished.
   virtual Document* GetDocument() = 0;
+  // How many times the program's operations have replaced the category table in the document
+  // shown, as the page counts them: the number a click on the table shown carries.
+  virtual int TablesWritten() const = 0;
 };
 
 }  // namespace quillmere::platform

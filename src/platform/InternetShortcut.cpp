@@ -19,8 +19,26 @@ bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && SameIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
-// http:// or https:// followed by a host, and no control characters anywhere: nothing a desktop
-// could take for a file, a script or a second argument.
+// The address's length in characters as Windows counts them: UTF-16 units for UTF-8, and for the
+// legacy code page one for a single byte and one for a lead byte with the byte after it.
+std::size_t Characters(std::string_view address, bool utf8) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < address.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(address[i]);
+    if (utf8) {
+      if ((byte & 0xc0u) != 0x80u) ++count;
+      if (byte >= 0xf0) ++count;  // outside the Basic Multilingual Plane: a surrogate pair
+    } else {
+      ++count;
+      if (byte >= 0x81) ++i;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+// Nothing a desktop could take for a file, a script or a second argument.
 bool IsWebAddress(std::string_view address) {
   std::string_view rest;
   if (StartsIgnoringCase(address, "http://")) {
@@ -47,25 +65,6 @@ bool IsWebAddress(std::string_view address) {
     return byte < 0x20 || byte == 0x7f || byte == ' ';
   });
 }
-
-// The address's length in characters as Windows counts them: UTF-16 units for UTF-8, and for the
-// legacy code page one for a single byte and one for a lead byte with the byte after it.
-std::size_t Characters(std::string_view address, bool utf8) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < address.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(address[i]);
-    if (utf8) {
-      if ((byte & 0xc0u) != 0x80u) ++count;
-      if (byte >= 0xf0) ++count;  // outside the Basic Multilingual Plane: a surrogate pair
-    } else {
-      ++count;
-      if (byte >= 0x81) ++i;
-    }
-  }
-  return count;
-}
-
-}  // namespace
 
 bool IsUtf8(std::string_view bytes) {
   std::size_t i = 0;

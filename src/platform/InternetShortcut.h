@@ -43,4 +43,8 @@ ShortcutAddress ReadInternetShortcut(std::string_view bytes);
 
 bool IsUtf8(std::string_view bytes);
 
+// Whether an address may be opened from a shortcut: http:// or https:// followed by a host, and
+// no control characters or blanks anywhere.
+bool IsWebAddress(std::string_view address);
+
 }  // namespace quillmere::platform

@@ -12,16 +12,13 @@ class CategoryClickTest : public ::testing::Test {
  protected:
   void SetUp() override {
     program.form.Form_Load();
-    program.files.folders["/opt/kit/Templates/Word/行銷業務"] = {"Plan.dot"};
-    program.files.folders["/opt/kit/Templates/Word/傳真與備忘錄"] = {"Fax.dot"};
+    program.AddCategories();
     // Where a path from the page would lead if it were followed.
     program.files.folders["/opt/kit/Templates/Word/../../elsewhere"] = {"Secret.dot"};
     program.files.folders["/opt/kit/Templates/Word/.."] = {"Other.dot"};
     program.files.folders["/opt/kit/Templates/Word/."] = {"Here.dot"};
     program.files.folders["/opt/kit/Templates/Word/"] = {"Root.dot"};
-    program.ieCategory.document = std::make_unique<fakes::FakeDocument>();
-    program.form.ieCategory_DownloadComplete();
-    program.form.Timer1_Timer();
+    program.LoadPage();
   }
   fakes::FakeProgram program;
 };
@@ -59,6 +56,27 @@ TEST_F(CategoryClickTest, ADisplayWritesToThePageInOneBatch) {
   EXPECT_EQ(page.batches - before, 1);
   EXPECT_EQ(page.values["text1"], "item1");
   EXPECT_EQ(page.outerHtmlWrites.size(), 2u);
+}
+
+TEST_F(CategoryClickTest, AClickCountsOnlyOnTheTableShown) {
+  const int shown = program.ieCategory.TablesWritten();
+  ASSERT_EQ(shown, 1);
+  // Made on a table that a display has replaced since: it chooses nothing.
+  program.form.tblCategory_onclick({"item5", "傳真與備忘錄", shown - 1});
+  EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
+  // Made on the table shown, or on one the page did not name: it counts.
+  program.form.tblCategory_onclick({"item5", "傳真與備忘錄", shown});
+  EXPECT_EQ(program.Listed(), (std::vector<std::string>{"Fax.dot", "Memo.dot"}));
+  program.form.tblCategory_onclick({"item1", "行銷業務", std::nullopt});
+  EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
+
+  // A press on the tab displays the application anew, in a new table: a click made before it
+  // is late.
+  program.form.picLogo_MouseDown(1, 0, 2000, 1300);
+  program.form.tblCategory_onclick({"item5", "傳真與備忘錄", shown});
+  EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
+  program.form.tblCategory_onclick({"item5", "傳真與備忘錄", shown + 1});
+  EXPECT_EQ(program.Listed(), (std::vector<std::string>{"Fax.dot", "Memo.dot"}));
 }
 
 }  // namespace

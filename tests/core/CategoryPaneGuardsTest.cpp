@@ -16,9 +16,7 @@ class CategoryPaneGuardsTest : public ::testing::Test {
   void SetUp() override {
     program.form.Form_Load();
     program.Form.Resize(10800, 7000);
-    program.files.folders["/opt/kit/Templates/Word/行銷業務"] = {"Plan.dot"};
-    program.files.folders["/opt/kit/Templates/Word/傳真與備忘錄"] = {"Fax.dot", "Memo.dot"};
-    program.files.folders["/opt/kit/Templates/Excel/行銷業務"] = {"Budget.xlt"};
+    program.AddCategories();
     program.LoadPage(std::make_unique<FakeDocument>());
   }
 
@@ -50,7 +48,8 @@ TEST_F(CategoryPaneGuardsTest, AMissingObjectAfterAnotherFailureReachesTheCaller
 }
 
 TEST_F(CategoryPaneGuardsTest, OnlyCellIdsThatStartWithItemChooseACategory) {
-  const char* notCells[] = {"myitem5", "x-item5", "ItemClick", "Item5", "ite", ""};
+  const char* notCells[] = {"myitem5", "x-item5", "ItemClick", "Item5",
+                            "Item2",   "ite",     "",          "text1"};
   for (const char* id : notCells) {
     SCOPED_TRACE(id);
     EXPECT_FALSE(program.form.tblCategory_onclick({id, "傳真與備忘錄"}));

@@ -102,5 +102,20 @@ TEST_F(DiskFileSystemTest, ASeparatorAtTheEndNamesTheFolderItself) {
   EXPECT_EQ(disk.FilesIn(At("Word") + kPathSeparator), std::vector<std::string>{"stray.dot"});
 }
 
+TEST_F(DiskFileSystemTest, AShortcutIsReadUpToWhatAShortcutCanHold) {
+  const std::string shortcut = "[InternetShortcut]\r\nURL=https://example.org/\r\n";
+  tree.Write("site.url", shortcut);
+  EXPECT_EQ(ReadInternetShortcutFile(At("site.url")).address, "https://example.org/");
+  // A file that fills the bound is read whole; one byte more and it is too large.
+  tree.Write("full.url", shortcut + std::string(kShortcutReadLimit - shortcut.size(), ' '));
+  EXPECT_EQ(ReadInternetShortcutFile(At("full.url")).fault, ShortcutFault::kNone);
+  tree.Write("long.url", shortcut + std::string(kShortcutReadLimit + 1 - shortcut.size(), ' '));
+  EXPECT_EQ(ReadInternetShortcutFile(At("long.url")).fault, ShortcutFault::kTooLarge);
+  Make("folder.url/inside");
+  for (const char* missing : {"gone.url", "folder.url"}) {
+    EXPECT_EQ(ReadInternetShortcutFile(At(missing)).fault, ShortcutFault::kUnreadable) << missing;
+  }
+}
+
 }  // namespace
 }  // namespace quillmere::platform

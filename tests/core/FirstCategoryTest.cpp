@@ -78,9 +78,7 @@ TEST_F(FirstCategoryTest, APageWithoutTheSelectionMarkIsShownWithoutItOnceReload
   for (int load = 0; load < 10 && program.session.messages.empty(); ++load) {
     auto page = std::make_unique<FakeDocument>();
     page->elements.erase("text1");
-    program.ieCategory.document = std::move(page);
-    program.form.ieCategory_DownloadComplete();
-    if (program.Timer1.Enabled()) program.form.Timer1_Timer();
+    program.LoadPage(std::move(page));
   }
   ASSERT_EQ(program.session.messages.size(), 1u);
   EXPECT_EQ(program.session.messages[0],

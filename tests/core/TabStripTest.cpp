@@ -76,6 +76,26 @@ TEST(TabStrip, PaintsTheBandThenEveryTab) {
   EXPECT_EQ(ops.back(), (DrawOp{"print", 9375, 1155, 0, 0, 0, "The Web"}));
 }
 
+TEST(TabStrip, TellsTheStripItsTabsOnceASwitchHasHappened) {
+  FakeProgram program;
+  LayOut(program, 10680);
+  program.tabFaces.shown.clear();
+  int key = 39;  // the right arrow
+  program.form.picLogo_KeyDown(key, 0);
+  ASSERT_EQ(program.tabFaces.shown.size(), 1u);
+  EXPECT_EQ(program.tabFaces.shown.back(), (std::vector<platform::TabFace>{
+                                               {"Word", 1905, 1065, 3615, 1440, false},
+                                               {"Excel", 3660, 1020, 5370, 1440, true},
+                                               {"PowerPoint", 5415, 1065, 7125, 1440, false},
+                                               {"Access", 7170, 1065, 8880, 1440, false},
+                                               {"The Web", 8925, 1065, 10635, 1440, false},
+                                           }));
+  // A strip of another size is told where its tabs now stand.
+  program.Form.Resize(12000 + program.Form.frameWidth, 7000);
+  ASSERT_FALSE(program.tabFaces.shown.empty());
+  EXPECT_EQ(program.tabFaces.shown.back().front().x1, 1905 + 12000 - 10680);
+}
+
 TEST(TabStrip, CleanAllPaintsTheSameOnAnyRecord) {
   FakeProgram program;
   LayOut(program, 10680);

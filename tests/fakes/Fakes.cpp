@@ -88,6 +88,7 @@ std::optional<std::string> FakeDocument::TagNameOf(const std::string& id) {
 void FakeDocument::SetOuterHTML(const std::string& id, const std::string& markup) {
   if (!elements.contains(id)) throw errors::ObjectNotSet(id);
   outerHtmlWrites.push_back(markup);
+  if (id == "ItemClick") ++tablesWritten;
 }
 
 void FakeDocument::SetValue(const std::string& id, const std::string& value) {
@@ -211,7 +212,8 @@ Services FakeProgram::ProgramServices(const RealParts& real) {
   return Services{.files = Either(real.files, files),
                   .pictures = Either(real.pictures, pictures),
                   .shell = Either(real.shell, shell),
-                  .session = Either(real.session, session)};
+                  .session = Either(real.session, session),
+                  .tabFaces = Either(real.tabFaces, tabFaces)};
 }
 
 void FakeSession::ReportError(const RuntimeError& error) {
@@ -227,6 +229,12 @@ void FakeSession::ReportBrokenPage(const std::string& page, const std::string& m
   ShowMessage("The category page " + page + " " + what +
               (categoriesShown ? ", so the categories are shown without it."
                                : ", so the categories cannot be shown."));
+}
+
+void FakeProgram::AddCategories() {
+  files.folders["/opt/kit/Templates/Word/行銷業務"] = {"Plan.dot"};
+  files.folders["/opt/kit/Templates/Word/傳真與備忘錄"] = {"Fax.dot", "Memo.dot"};
+  files.folders["/opt/kit/Templates/Excel/行銷業務"] = {"Budget.xlt"};
 }
 
 void FakeProgram::LoadPage(std::unique_ptr<FakeDocument> document) {

@@ -163,6 +163,8 @@ class FakeDocument : public platform::Document {
   std::map<std::string, std::string> bodyStyle;
   std::map<std::string, std::string> values;
   std::vector<std::string> outerHtmlWrites;
+  // How many times the category table was replaced, as the page counts it.
+  int tablesWritten = 0;
   // How many batches the program sent.
   int batches = 0;
 
@@ -181,6 +183,7 @@ class FakeBrowser : public Placed<platform::Browser> {
   using Placed::Placed;
   void Navigate2(const std::string& path) override { navigations.push_back(path); }
   platform::Document* GetDocument() override { return document.get(); }
+  int TablesWritten() const override { return document ? document->tablesWritten : 0; }
 
   std::vector<std::string> navigations;
   std::unique_ptr<FakeDocument> document;
@@ -251,6 +254,13 @@ class FakeSession : public platform::Session {
   void EndProgram() override { ended = true; }
 };
 
+// What the strip was told of its tabs, each time.
+class FakeTabFaces : public platform::TabFaces {
+ public:
+  void ShowTabs(const std::vector<platform::TabFace>& tabs) override { shown.push_back(tabs); }
+  std::vector<std::vector<platform::TabFace>> shown;
+};
+
 // Real controls and services that take the place of fakes in a program that mixes the two: the
 // GUI tests and the benchmarks that run a real list or strip among fakes. Each one given is
 // handed to the program in place of the fake of the same name, which then stays unused. A real
@@ -272,6 +282,7 @@ struct RealParts {
   platform::PictureLoader* pictures = nullptr;
   platform::Shell* shell = nullptr;
   platform::Session* session = nullptr;
+  platform::TabFaces* tabFaces = nullptr;
 };
 
 // The whole window on fakes, placed by the window's design-time data and wired so that size
@@ -299,9 +310,13 @@ struct FakeProgram {
   FakePictureLoader pictures;
   FakeShell shell;
   FakeSession session;
+  FakeTabFaces tabFaces;
   frmMain form;
 
   ProgramState& state() { return form.State(); }
+  // The collection that the category pane's tests click through: Word's 行銷業務 (Plan.dot) and
+  // 傳真與備忘錄 (Fax.dot, Memo.dot), and Excel's 行銷業務 (Budget.xlt).
+  void AddCategories();
   // The page finishes loading with this document, and the first display's timer ticks.
   void LoadPage(std::unique_ptr<FakeDocument> document = std::make_unique<FakeDocument>());
   // The keys of the list's items, in order.

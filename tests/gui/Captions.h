@@ -10,7 +10,7 @@ namespace quillmere::qt {
 
 inline QStringList Captions(const QtListView& list) {
   QStringList captions;
-  for (int i = 0; i < list.count(); ++i) captions << list.item(i)->text();
+  for (int i = 0; i < list.Count(); ++i) captions << list.Caption(i);
   return captions;
 }
 

@@ -117,13 +117,12 @@ TEST(ChosenCollection, TheWindowShowsAndOpensTheChosenFoldersTemplates) {
   QtListView& list = *program.Window().lvwTemplate;
   const auto listed = [&] {
     QStringList captions;
-    for (int i = 0; i < list.count(); ++i) captions << list.item(i)->text();
+    for (int i = 0; i < list.Count(); ++i) captions << list.Caption(i);
     return captions;
   };
-  ASSERT_TRUE(eventloop::WaitFor([&] { return list.count() > 0; }));
+  ASSERT_TRUE(eventloop::WaitFor([&] { return list.Count() > 0; }));
   EXPECT_EQ(listed(), (QStringList{"合約", "報價單"}));
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                    list.visualItemRect(list.item(1)).center());
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.ItemRect(1).center());
   EXPECT_EQ(opened, std::vector<QString>{chosen + "/Word/行銷業務/報價單.dot"});
   EXPECT_TRUE(messages.empty());
 }

@@ -137,8 +137,7 @@ TEST_F(ProgramTest, ShowsWordFirstThenSwitchesAndOpensATemplate) {
   ClickCell("item5");
   ASSERT_TRUE(ShowsTemplates({"傳真封面"}));
   QtListView& list = *Window().lvwTemplate;
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                    list.visualItemRect(list.item(0)).center());
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.ItemRect(0).center());
   EXPECT_EQ(opened, std::vector<QString>{Path("Templates/Word/傳真與備忘錄/傳真封面.dot")});
   EXPECT_TRUE(messages.empty());
 }

@@ -630,7 +630,7 @@ TEST_F(TemplateClicks, ANameThatIsNotUtf8ComesBackWhole) {
   std::ofstream(path.toStdString()) << "template";  // the bytes as they are, not decoded
   ASSERT_EQ(access(path.constData(), F_OK), 0);
   form.ShowCategory("報告手冊");
-  ASSERT_EQ(list.count(), 4);
+  ASSERT_EQ(list.Count(), 4);
   const int row = list.RowWithKey(big5.toStdString());
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.ItemRect(row).center());
   EXPECT_EQ(Opened(), std::vector<std::string>{path.toStdString()});

@@ -131,7 +131,7 @@ TEST_F(KeyboardTest, ADesktopThatCannotOpenATemplateIsReportedAndTheProgramGoesO
   Key(XK_Return);
   ASSERT_TRUE(WaitFor([&] { return !messages.empty(); }));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].contains(list.item(0)->text() + ".dot") &&
+  EXPECT_TRUE(messages[0].contains(list.Caption(0) + ".dot") &&
               messages[0].contains("Word template") && messages[0].contains("office suite"))
       << messages[0].toStdString();
   messages.clear();
@@ -141,7 +141,7 @@ TEST_F(KeyboardTest, ADesktopThatCannotOpenATemplateIsReportedAndTheProgramGoesO
   desktopOpens = true;
   Key(XK_Return);
   ASSERT_TRUE(WaitFor([&] { return opened.size() == 1; }));
-  EXPECT_TRUE(opened[0].toLocalFile().endsWith(list.item(0)->text() + ".dot"));
+  EXPECT_TRUE(opened[0].toLocalFile().endsWith(list.Caption(0) + ".dot"));
 }
 
 // The same, with the message box a person sees rather than a recording of its text.
@@ -151,7 +151,7 @@ TEST(KeyboardMessage, TheMessageBoxNamesTheFileAndClosesWithEnter) {
   program.Window().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Window()));
   QtListView& list = *program.Window().lvwTemplate;
-  ASSERT_TRUE(WaitFor([&] { return list.count() > 0; }));
+  ASSERT_TRUE(WaitFor([&] { return list.Count() > 0; }));
   list.setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(WaitFor([&] { return list.hasFocus(); }));
   ASSERT_TRUE(PressKey(XK_space));
@@ -184,7 +184,7 @@ TEST(KeyboardMessage, TheMessageBoxNamesTheFileAndClosesWithEnter) {
   ASSERT_TRUE(PressKey(XK_Return));
   ASSERT_TRUE(
       WaitFor([&] { return !shown.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
-  EXPECT_TRUE(shown.contains(list.item(0)->text() + ".dot")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(list.Caption(0) + ".dot")) << shown.toStdString();
   EXPECT_TRUE(shown.contains("LibreOffice")) << shown.toStdString();
   EXPECT_FALSE(forced) << "Enter did not close the message";
   EXPECT_EQ(program.Form().State().ActiveTab, 0);
@@ -265,9 +265,8 @@ TEST_F(KeyboardTest, EveryShortcutOfTheWebOpensItsWebAddress) {
     // The page marks the cell at once; the program lists the category when the click reaches
     // it. The first category is the one listed already.
     ASSERT_TRUE(WaitFor([&] { return QString(cell) == "item1" || Listed() != before; }));
-    for (int i = 0; i < list.count(); ++i) {
-      QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                        list.visualItemRect(list.item(i)).center());
+    for (int i = 0; i < list.Count(); ++i) {
+      QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.ItemRect(i).center());
     }
   }
   QStringList addresses;

@@ -93,9 +93,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   int keyCode = KeyCodeOf(key->key());
   if (keyCode == 0) return false;
   onKeyDown(keyCode, ShiftOf(key->modifiers()));
-  if (keyCode != 0) return false;
-  picLogo->TabsChanged();
-  return true;
+  return keyCode == 0;
 }
 
 bool MainWindow::focusNextPrevChild(bool next) {

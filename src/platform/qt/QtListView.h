@@ -45,18 +45,6 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   const platform::PicturePtr& PictureOf(int row) const;
   QRect ItemRect(int row);
   int RowWithKey(const std::string& key) const;
-  // An item seen the way Qt's list widget shows one, for the tests written against it:
-  // list.item(row)->text(), list.visualItemRect(list.item(row)).
-  struct ItemRef {
-    const QtListView* list;
-    int row;
-    const ItemRef* operator->() const { return this; }
-    QString text() const { return list->Caption(row); }
-  };
-  int count() const { return Count(); }
-  ItemRef item(int row) const { return {this, row}; }
-  QRect visualItemRect(const ItemRef& item) { return ItemRect(item.row); }
-
   // How many decoded pictures the list keeps, at most and now.
   int DecodedLimit() const { return decodedLimit_; }
   int DecodedCount() const { return static_cast<int>(decoded_.size()); }

@@ -50,8 +50,11 @@ class QtProgram::InputHold : public QObject {
 QtProgram::QtProgram(const Options& options, QString collection)
     : shell_(options.opener ? QtShell(options.opener) : QtShell()),
       session_(&window_, options.messages, options.programFolder, std::move(collection)),
-      form_(window_.ProgramControls(),
-            Services{.files = files_, .pictures = pictures_, .shell = shell_, .session = session_}),
+      form_(window_.ProgramControls(), Services{.files = files_,
+                                                .pictures = pictures_,
+                                                .shell = shell_,
+                                                .session = session_,
+                                                .tabFaces = *window_.picLogo}),
       dispatcher_(session_),
       inputHold_(std::make_unique<InputHold>(window_, dispatcher_)) {
   shell_.SetReporter(
@@ -78,23 +81,10 @@ void QtProgram::Wire() {
   window_.onResize = Through([&form] { form.Form_Resize(); });
   window_.picMain->onResize = Through([&form] { form.picMain_Resize(); });
   window_.picLogo->onResize = Through([&form] { form.picLogo_Resize(); });
-  window_.picLogo->onMouseDown = Queued([this, &form](int button, int shift, float x, float y) {
+  window_.picLogo->onMouseDown = Queued([&form](int button, int shift, float x, float y) {
     form.picLogo_MouseDown(button, shift, x, y);
-    window_.picLogo->TabsChanged();
   });
   QtTabStrip& strip = *window_.picLogo;
-  strip.tabs = [&form] {
-    std::vector<QtTabStrip::Tab> tabs;
-    const ProgramState& state = form.State();
-    for (const auto& record : state.AppTabs) {
-      if (!record) continue;
-      tabs.push_back({QString::fromStdString(record->Text),
-                      QRectF(QPointF(record->X1.Value(), record->Y1.Value()),
-                             QPointF(record->X2.Value(), record->Y2.Value())),
-                      record->Activated});
-    }
-    return tabs;
-  };
   strip.onKeyDown =
       Through([&form](int& keyCode, int shift) { form.picLogo_KeyDown(keyCode, shift); });
   strip.onPressTab = Queued([&form](int index) { form.ActivateTab(index); });
@@ -105,14 +95,8 @@ void QtProgram::Wire() {
   };
   window_.ieCategory->onDownloadComplete = Queued([&form] { form.ieCategory_DownloadComplete(); });
   window_.ieCategory->onDocumentGone = Queued([&form] { form.ieCategory_DocumentGone(); });
-  QtBrowser& browser = *window_.ieCategory;
-  browser.onTableClick =
-      Queued([&form, &browser](const platform::ClickedElement& clicked, int tables) {
-        // A click made on a table that a display has replaced since is no click on the
-        // categories shown: the user's later choice, that display, stands.
-        if (!browser.OnCurrentTable(tables)) return;
-        form.tblCategory_onclick(clicked);
-      });
+  window_.ieCategory->onTableClick = Queued(
+      [&form](const platform::ClickedElement& clicked) { form.tblCategory_onclick(clicked); });
   QtListView& list = *window_.lvwTemplate;
   list.onMouseDown = Queued([&form](int button, int shift, float x, float y) {
     form.lvwTemplate_MouseDown(button, shift, x, y);
@@ -135,7 +119,6 @@ void QtProgram::Unwire() {
   window_.picMain->onResize = nullptr;
   window_.picLogo->onResize = nullptr;
   window_.picLogo->onMouseDown = nullptr;
-  window_.picLogo->tabs = nullptr;
   window_.picLogo->onKeyDown = nullptr;
   window_.picLogo->onPressTab = nullptr;
   window_.onKeyDown = nullptr;

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QMimeDatabase>
 #include <QStringDecoder>
-#include <fstream>
 
 #include "platform/InternetShortcut.h"
 #include "platform/std/DiskFileSystem.h"
@@ -59,21 +58,6 @@ QMimeType KindOf(const std::string& path) {
 }
 
 #ifndef _WIN32
-// The shortcut's bytes, no more of them than a shortcut can hold (and one more, to tell a file
-// that is longer).
-std::optional<std::string> ReadBounded(const std::string& onDisk) {
-  std::error_code error;
-  const auto path = platform::PathFromUtf8(onDisk);
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes(platform::kShortcutReadLimit + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
-}
-
 QString ShortcutFault(platform::ShortcutFault fault) {
   switch (fault) {
     case platform::ShortcutFault::kUnreadable:
@@ -153,10 +137,7 @@ std::intptr_t QtShell::ShellExecute(platform::WindowHandle, const std::string& o
   // A free desktop does not open Internet shortcuts: the address in it is opened instead, and
   // only a web address.
   if (Extension(file) == QLatin1String("URL")) {
-    const auto bytes = ReadBounded(onDisk);
-    const auto shortcut =
-        bytes ? platform::ReadInternetShortcut(*bytes)
-              : platform::ShortcutAddress{platform::ShortcutFault::kUnreadable, {}, true};
+    const auto shortcut = platform::ReadInternetShortcutFile(onDisk);
     if (shortcut.fault != platform::ShortcutFault::kNone) {
       Report(QCoreApplication::translate("QtShell",
                                          "The Internet shortcut \u201c%1\u201d was not opened: %2")
@@ -164,15 +145,14 @@ std::intptr_t QtShell::ShellExecute(platform::WindowHandle, const std::string& o
       return shortcut.fault == platform::ShortcutFault::kUnreadable ? kFileNotFound
                                                                     : kNoAssociation;
     }
-    // Shortcuts made on Windows hold the address in the legacy code page.
+    // Shortcuts made on Windows hold the address in the legacy code page. What is opened is the
+    // address as it reads once decoded, so that is what must still be a web address.
     const QByteArray address = QByteArray::fromStdString(shortcut.address);
     QStringDecoder big5("CP950");
     const QString text = shortcut.utf8 ? QString::fromUtf8(address) : big5.decode(address);
     target = QUrl(text, QUrl::TolerantMode);
-    const bool web =
-        target.scheme() == QLatin1String("http") || target.scheme() == QLatin1String("https");
-    if ((!shortcut.utf8 && (!big5.isValid() || big5.hasError())) || !target.isValid() || !web ||
-        target.host().isEmpty()) {
+    if ((!shortcut.utf8 && (!big5.isValid() || big5.hasError())) || !target.isValid() ||
+        !platform::IsWebAddress(target.toEncoded().toStdString())) {
       Report(QCoreApplication::translate("QtShell",
                                          "The Internet shortcut \u201c%1\u201d was not opened: %2")
                  .arg(name, ShortcutFault(platform::ShortcutFault::kNotWebAddress)));

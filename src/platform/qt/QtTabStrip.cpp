@@ -18,24 +18,27 @@ QtTabStrip::QtTabStrip(QWidget* parent, Colour backColor, Colour foreColor)
 }
 
 int QtTabStrip::ActiveIndex() const {
-  const auto all = Tabs();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    if (all[i].active) return static_cast<int>(i);
+  for (std::size_t i = 0; i < tabs_.size(); ++i) {
+    if (tabs_[i].active) return static_cast<int>(i);
   }
   return -1;
 }
 
 QRect QtTabStrip::PixelRect(int index) const {
-  const auto all = Tabs();
-  if (index < 0 || index >= static_cast<int>(all.size())) return {};
-  const QRectF& twips = all[static_cast<std::size_t>(index)].twips;
+  if (index < 0 || index >= static_cast<int>(tabs_.size())) return {};
+  const QRectF& twips = tabs_[static_cast<std::size_t>(index)].twips;
   return QRect(
       QPoint(ToPixels(static_cast<float>(twips.left())), ToPixels(static_cast<float>(twips.top()))),
       QPoint(ToPixels(static_cast<float>(twips.right())),
              ToPixels(static_cast<float>(twips.bottom()))));
 }
 
-void QtTabStrip::TabsChanged() {
+void QtTabStrip::ShowTabs(const std::vector<platform::TabFace>& tabs) {
+  tabs_.clear();
+  for (const platform::TabFace& tab : tabs) {
+    tabs_.push_back({QString::fromStdString(tab.label),
+                     QRectF(QPointF(tab.x1, tab.y1), QPointF(tab.x2, tab.y2)), tab.active});
+  }
   update();
   const int active = ActiveIndex();
   if (active == notifiedActive_) return;
@@ -76,7 +79,6 @@ void QtTabStrip::keyPressEvent(QKeyEvent* event) {
   onKeyDown(keyCode, ShiftOf(event->modifiers()));
   if (keyCode == 0) {
     event->accept();
-    TabsChanged();
     return;
   }
   QtPictureBox::keyPressEvent(event);

@@ -8,11 +8,12 @@
 #include <functional>
 #include <vector>
 
+#include "platform/TabFaces.h"
 #include "platform/qt/QtPictureBox.h"
 
 namespace quillmere::qt {
 
-class QtTabStrip : public QtPictureBox {
+class QtTabStrip : public QtPictureBox, public platform::TabFaces {
   Q_OBJECT
 
  public:
@@ -25,15 +26,14 @@ class QtTabStrip : public QtPictureBox {
 
   QtTabStrip(QWidget* parent, Colour backColor, Colour foreColor);
 
-  std::vector<Tab> Tabs() const { return tabs ? tabs() : std::vector<Tab>{}; }
+  const std::vector<Tab>& Tabs() const { return tabs_; }
   int ActiveIndex() const;
   // A tab's rectangle in pixels of the strip.
   QRect PixelRect(int index) const;
-  // Tells the strip that the program may have switched tab: repaints the focus mark and tells
-  // assistive technologies which tab is now selected.
-  void TabsChanged();
+  // The tabs as the program has laid them out: repaints the focus mark and, when the active tab
+  // is another, tells assistive technologies which tab is now selected.
+  void ShowTabs(const std::vector<platform::TabFace>& tabs) override;
 
-  std::function<std::vector<Tab>()> tabs;
   // A key pressed while the strip has the focus; a key the program took comes back as 0.
   std::function<void(int& keyCode, int shift)> onKeyDown;
   // An assistive technology pressed a tab.
@@ -48,6 +48,7 @@ class QtTabStrip : public QtPictureBox {
  private:
   void NotifyFocus();
 
+  std::vector<Tab> tabs_;
   int notifiedActive_ = -1;
 };
 

@@ -122,7 +122,6 @@ QStringList QtTabAccessible::actionNames() const { return {pressAction()}; }
 void QtTabAccessible::doAction(const QString& actionName) {
   if (actionName == pressAction() && isValid() && strip_->onPressTab) {
     strip_->onPressTab(index_);
-    strip_->TabsChanged();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/std/DiskFileSystem.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <system_error>
 
@@ -130,6 +131,20 @@ std::optional<std::string> DiskFileSystem::Big5ToUtf8(const std::string& bytes) 
 
 std::optional<std::string> DiskFileSystem::Utf8ToBig5(const std::string& text) {
   return platform::Utf8ToBig5(text);
+}
+
+ShortcutAddress ReadInternetShortcutFile(const std::string& path) {
+  std::error_code error;
+  const fs::path onDisk = PathFromUtf8(path);
+  if (!fs::is_regular_file(onDisk, error)) return {ShortcutFault::kUnreadable, {}, true};
+  std::ifstream in(onDisk, std::ios::binary);
+  if (!in) return {ShortcutFault::kUnreadable, {}, true};
+  // One byte more than a shortcut can hold, to tell a file that is longer.
+  std::string bytes(kShortcutReadLimit + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return {ShortcutFault::kUnreadable, {}, true};
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return ReadInternetShortcut(bytes);
 }
 
 }  // namespace quillmere::platform

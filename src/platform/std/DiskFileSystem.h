@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/InternetShortcut.h"
 
 namespace quillmere::platform {
 
@@ -25,6 +26,10 @@ void SortForListing(std::vector<FileEntry>& files);
 // up ignoring case, as on the desktops the template collections come from; among several such
 // names the first in listing order wins. Nothing when the path cannot be found.
 std::optional<std::filesystem::path> FindPath(const std::string& path);
+
+// The address of the Internet shortcut at this path, no more of the file read than a shortcut
+// can hold: unreadable when it is missing, a folder, or the read fails.
+ShortcutAddress ReadInternetShortcutFile(const std::string& path);
 
 class DiskFileSystem : public FileSystem {
  public:

@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -23,6 +21,7 @@
 #include "ReachingOut.h"
 #include "gui/Evaluate.h"
 #include "gui/QtTestTree.h"
+#include "gui/web/BrowserHost.h"
 #include "platform/qt/web/QtBrowser.h"
 
 using quillmere::qt::QtBrowser;
@@ -66,50 +65,33 @@ class LockdownLayersTest : public QObject {
 };
 
 void LockdownLayersTest::ReachesNothing(const std::function<void(QtBrowser&)>& open, bool socket) {
-  QTcpServer listener;
-  QVERIFY(listener.listen(QHostAddress::LocalHost));
-  int arrived = 0;
-  connect(&listener, &QTcpServer::newConnection, [&] {
-    while (QTcpSocket* connection = listener.nextPendingConnection()) {
-      ++arrived;
-      connection->deleteLater();
-    }
-  });
+  quillmere::test::LoopbackListener listener;
+  QVERIFY(listener.listening);
   quillmere::test::QtTestTree dir;
   const QString secret = dir.Write("secret.txt", "the secret");
   const QString page =
       dir.Write("left.htm",
                 "<html><body><table id='ItemClick'></table><input id='text1'><script>var PORT = " +
-                    QByteArray::number(listener.serverPort()) + "; var SECRET = '" +
+                    QByteArray::number(listener.server.serverPort()) + "; var SECRET = '" +
                     QUrl::fromLocalFile(secret).toEncoded() +
                     "'; var SOCKET = " + (socket ? "true" : "false") + ";" +
                     quillmere::test::kReachingOut + kReachOut + "</script></body></html>");
 
-  QWidget host;
-  host.resize(200, 400);
-  auto* browser = new QtBrowser(&host);
-  browser->resize(200, 400);
-  int downloads = 0;
-  browser->onDownloadComplete = [&] { ++downloads; };
-  open(*browser);
-  host.show();
-  browser->Navigate2(page.toStdString());
-  QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
-  QVERIFY(browser->GetDocument() != nullptr);
+  quillmere::test::BrowserHost web({200, 400});
+  open(*web.browser);
+  QVERIFY(web.Load(page.toStdString()));
+  QVERIFY(web.browser->GetDocument() != nullptr);
 
-  const auto eval = [&](const QString& script) {
-    return quillmere::test::Evaluate(*browser->page(), script).value_or(QVariant());
-  };
-  QTRY_VERIFY_WITH_TIMEOUT(eval("window.done === true").toBool(), 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(web.Eval("window.done === true").toBool(), 10000);
   // What must not happen is a request arriving: anything that slipped out is given time to
   // arrive, an absence that only a wait can show.
   QTest::qWait(300);
-  const QVariantMap results = eval("results").toMap();
+  const QVariantMap results = web.Eval("results").toMap();
   QCOMPARE(results.size(), socket ? 7 : 6);
   for (auto it = results.cbegin(); it != results.cend(); ++it) {
     QCOMPARE(it.key() + " " + it.value().toString(), it.key() + " refused");
   }
-  QCOMPARE(arrived, 0);
+  QCOMPARE(listener.arrived, 0);
 }
 
 void LockdownLayersTest::theRequestFilterHoldsWithTheSettingsOpenedUp() {
@@ -139,16 +121,9 @@ void LockdownLayersTest::aFailedLoadLeavesThePaneEmpty() {
   QVERIFY(fd >= 0);
   QCOMPARE(::write(fd, markup.constData(), static_cast<size_t>(markup.size())), markup.size());
   ::close(fd);
-  QWidget host;
-  host.resize(200, 400);
-  auto* browser = new QtBrowser(&host);
-  browser->resize(200, 400);
-  int downloads = 0;
-  browser->onDownloadComplete = [&] { ++downloads; };
-  host.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&host));
-  browser->Navigate2(path.toStdString());
-  QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
+  quillmere::test::BrowserHost web({200, 400});
+  QtBrowser* browser = web.browser;
+  QVERIFY(web.Load(path.toStdString()));
   QCOMPARE(browser->GetDocument(), nullptr);
 
   // By the time the failure is reported, an error page would be in place: the pane holds no
@@ -174,29 +149,19 @@ void LockdownLayersTest::thePageCannotLoadItselfAgain() {
                 "<html><body><a id='self' href='left.htm' style='position:fixed;left:0;top:0;"
                 "width:150px;height:40px;display:block'>again</a><table id='ItemClick'></table>"
                 "<form id='form' action='left.htm'></form></body></html>");
-  QWidget host;
-  host.resize(200, 400);
-  auto* browser = new QtBrowser(&host);
-  browser->resize(200, 400);
-  int downloads = 0;
-  browser->onDownloadComplete = [&] { ++downloads; };
+  quillmere::test::BrowserHost web({200, 400});
+  QtBrowser* browser = web.browser;
   browser->page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls,
                                             true);
-  host.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&host));
-  browser->Navigate2(page.toStdString());
-  QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
+  QVERIFY(web.Load(page.toStdString()));
   QVERIFY(browser->GetDocument() != nullptr);
 
-  const auto eval = [&](const QString& script) {
-    return quillmere::test::Evaluate(*browser->page(), script).value_or(QVariant());
-  };
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"a link to itself",
        [&] { QTest::mouseClick(browser->focusProxy(), Qt::LeftButton, {}, QPoint(50, 20)); }},
-      {"reload", [&] { eval("location.reload(); true"); }},
-      {"assign", [&] { eval("location.assign(location.href); true"); }},
-      {"form", [&] { eval("document.getElementById('form').submit(); true"); }},
+      {"reload", [&] { web.Eval("location.reload(); true"); }},
+      {"assign", [&] { web.Eval("location.assign(location.href); true"); }},
+      {"form", [&] { web.Eval("document.getElementById('form').submit(); true"); }},
   };
   // A refused navigation still starts and ends a load of the page's: its end is when the
   // outcome is known.
@@ -206,13 +171,13 @@ void LockdownLayersTest::thePageCannotLoadItselfAgain() {
             if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus) ++ended;
           });
   for (const auto& [name, navigate] : ways) {
-    QCOMPARE(eval("window.marker = '" + QString::fromUtf8(name) + "'").toString(), name);
+    QCOMPARE(web.Eval("window.marker = '" + QString::fromUtf8(name) + "'").toString(), name);
     const int before = ended;
     navigate();
     QTRY_VERIFY_WITH_TIMEOUT(ended > before, 5000);
-    QCOMPARE(eval("window.marker").toString(), name);
+    QCOMPARE(web.Eval("window.marker").toString(), name);
   }
-  QCOMPARE(downloads, 1);
+  QCOMPARE(web.downloads, 1);
   QCOMPARE(browser->GetDocument()->TagNameOf("ItemClick").value_or("(none)"), "TABLE");
 }
 
@@ -225,10 +190,8 @@ void LockdownLayersTest::aDialogNeverAppears() {
                 "<html><body><table id='ItemClick'></table><script>window.answers = [];"
                 "window.addEventListener('load', function () { answers.push(String(alert('a')),"
                 " String(confirm('c')), String(prompt('p', 'x'))); });</script></body></html>");
-  QWidget host;
-  auto* browser = new QtBrowser(&host);
-  int downloads = 0;
-  browser->onDownloadComplete = [&] { ++downloads; };
+  quillmere::test::BrowserHost web;
+  QtBrowser* browser = web.browser;
   int dialogs = 0;
   QTimer answering;
   connect(&answering, &QTimer::timeout, [&] {
@@ -238,9 +201,7 @@ void LockdownLayersTest::aDialogNeverAppears() {
     }
   });
   answering.start(50);
-  host.show();
-  browser->Navigate2(page.toStdString());
-  QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
+  QVERIFY(web.Load(page.toStdString()));
   auto answers = std::make_shared<std::optional<QVariant>>();
   QTRY_VERIFY_WITH_TIMEOUT(
       [&] {

@@ -5,17 +5,15 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTcpServer>
 #include <QWebEnginePage>
 #include <QtTest>
 #include <memory>
 
 #include "ReachingOut.h"
-#include "gui/Evaluate.h"
 #include "gui/QtTestTree.h"
+#include "gui/web/BrowserHost.h"
 #include "platform/qt/web/QtBrowser.h"
 
-using quillmere::qt::QtBrowser;
 
 namespace {
 
@@ -62,57 +60,41 @@ class LockdownTest : public QObject {
 };
 
 void LockdownTest::thePageReachesNothingAndOpensNoDialog() {
-  QTcpServer listener;
-  QVERIFY(listener.listen(QHostAddress::LocalHost));
-  int arrived = 0;
-  connect(&listener, &QTcpServer::newConnection, [&] {
-    while (QTcpSocket* connection = listener.nextPendingConnection()) {
-      ++arrived;
-      connection->deleteLater();
-    }
-  });
+  quillmere::test::LoopbackListener listener;
+  QVERIFY(listener.listening);
 
   quillmere::test::QtTestTree dir;
   const QString secretUrl = QUrl::fromLocalFile(dir.Write("secret.txt", "the secret")).toString();
-  const QString page = dir.Write(
-      "left.htm",
-      "<html><body><table id='ItemClick'></table><input id='text1'><script>var PORT = " +
-          QByteArray::number(listener.serverPort()) + "; var SECRET = '" + secretUrl.toUtf8() +
-          "';" + quillmere::test::kReachingOut + kHostile + "</script></body></html>");
+  const QString page =
+      dir.Write("left.htm",
+                "<html><body><table id='ItemClick'></table><input id='text1'><script>var PORT = " +
+                    QByteArray::number(listener.server.serverPort()) + "; var SECRET = '" +
+                    secretUrl.toUtf8() + "';" + quillmere::test::kReachingOut + kHostile +
+                    "</script></body></html>");
 
-  QWidget host;
-  host.resize(200, 400);
-  auto* browser = new QtBrowser(&host);
-  browser->resize(200, 400);
-  int downloads = 0;
-  browser->onDownloadComplete = [&] { ++downloads; };
-  host.show();
-  browser->Navigate2(page.toStdString());
-  QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
-  QVERIFY(browser->GetDocument() != nullptr);
+  quillmere::test::BrowserHost web({200, 400});
+  QVERIFY(web.Load(page.toStdString()));
+  QVERIFY(web.browser->GetDocument() != nullptr);
 
-  const auto eval = [&](const QString& script) {
-    return quillmere::test::Evaluate(*browser->page(), script).value_or(QVariant());
-  };
-  QTRY_VERIFY_WITH_TIMEOUT(eval("window.done === true").toBool(), 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(web.Eval("window.done === true").toBool(), 10000);
   // What must not happen is a request arriving: anything that slipped out is given time to
   // arrive, an absence that only a wait can show.
   QTest::qWait(500);
 
-  const QVariantMap results = eval("results").toMap();
+  const QVariantMap results = web.Eval("results").toMap();
   QCOMPARE(results.size(), 14);
   for (auto it = results.cbegin(); it != results.cend(); ++it) {
     QCOMPARE(it.key() + " " + it.value().toString(), it.key() + " refused");
   }
-  QCOMPARE(arrived, 0);
+  QCOMPARE(listener.arrived, 0);
   // The dialogs returned at once, each as if dismissed, and none is on screen.
-  QCOMPARE(eval("dialogs.join()").toString(), "undefined,false,null");
+  QCOMPARE(web.Eval("dialogs.join()").toString(), "undefined,false,null");
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    QVERIFY2(window == &host || !window->isVisible(),
+    QVERIFY2(window == &web.host || !window->isVisible(),
              qPrintable(window->metaObject()->className()));
   }
   // The page itself still works for the program.
-  QCOMPARE(browser->GetDocument()->TagNameOf("ItemClick").value_or("(none)"), "TABLE");
+  QCOMPARE(web.browser->GetDocument()->TagNameOf("ItemClick").value_or("(none)"), "TABLE");
 }
 
 QTEST_MAIN(LockdownTest)

@@ -6,6 +6,7 @@
 
 #include "fakes/ExpectError.h"
 #include "gui/QtTestTree.h"
+#include "gui/web/BrowserHost.h"
 #include "platform/qt/web/QtBrowser.h"
 #include "runtime/RuntimeError.h"
 
@@ -22,13 +23,9 @@ void PageBoundTest::aPageBusyForSecondsIsEndedNotWaitedOut() {
   quillmere::test::QtTestTree dir;
   const QString page = dir.Write(
       "left.htm", "<html><body><table id='ItemClick'></table><input id='text1'></body></html>");
-  QWidget host;
-  auto* browser = new QtBrowser(&host);
-  int downloads = 0;
-  browser->onDownloadComplete = [&] { ++downloads; };
-  host.show();
-  browser->Navigate2(page.toStdString());
-  QTRY_COMPARE_WITH_TIMEOUT(downloads, 1, 15000);
+  quillmere::test::BrowserHost web;
+  QtBrowser* browser = web.browser;
+  QVERIFY(web.Load(page.toStdString()));
   QVERIFY(browser->GetDocument() != nullptr);
   const qint64 renderer = browser->page()->renderProcessPid();
   QVERIFY(renderer > 0);

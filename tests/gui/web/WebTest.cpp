@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "fakes/ExpectError.h"
-#include "gui/Evaluate.h"
 #include "gui/QtTestTree.h"
+#include "gui/web/BrowserHost.h"
 #include "platform/qt/web/QtBrowser.h"
 #include "platform/qt/web/QtDocument.h"
 
@@ -74,9 +74,8 @@ class WebTest : public QObject {
   Document& Doc();
 
   quillmere::test::QtTestTree dir_;
-  QWidget host_;
-  QtBrowser* browser_ = nullptr;
-  int downloads_ = 0;
+  quillmere::test::BrowserHost web_;
+  QtBrowser* browser_ = web_.browser;
   int resizes_ = 0;
   std::vector<ClickedElement> clicks_;
 };
@@ -85,12 +84,8 @@ void WebTest::initTestCase() {
   QVERIFY(QFile::copy(QStringLiteral(QUILLMERE_CATEGORY_PAGE), dir_.filePath("left.htm")));
   dir_.Write("notext1.htm", "<html><body><table id='ItemClick'></table></body></html>");
 
-  host_.resize(200, 420);
-  browser_ = new QtBrowser(&host_);
-  browser_->onDownloadComplete = [this] { ++downloads_; };
-  browser_->onTableClick = [this](const ClickedElement& clicked, int) {
-    clicks_.push_back(clicked);
-  };
+  web_.host.resize(200, 420);
+  browser_->onTableClick = [this](const ClickedElement& clicked) { clicks_.push_back(clicked); };
   browser_->onResize = [this] { ++resizes_; };
 
   // The pane's own placement: a little of it hidden under the left band, 185 x 400 pixels.
@@ -100,8 +95,8 @@ void WebTest::initTestCase() {
   QCOMPARE(browser_->Left(), -45.0f);
   QCOMPARE(resizes_, 1);
 
-  host_.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&host_));
+  web_.host.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&web_.host));
   QCOMPARE(browser_->GetDocument(), nullptr);
   Load("left.htm");
 }
@@ -180,7 +175,7 @@ void WebTest::clickReportsTheCellClickedOn() {
 
 void WebTest::pageCannotLeaveOrOpenWindows() {
   const QUrl page = browser_->url();
-  const int downloads = downloads_;
+  const int downloads = web_.downloads;
   Eval(
       "window.marker = 1;"
       "for (const href of ['notext1.htm', 'left.htm']) {"
@@ -201,7 +196,7 @@ void WebTest::pageCannotLeaveOrOpenWindows() {
   QCOMPARE(browser_->url(), page);
   QCOMPARE(Eval("window.marker").toInt(), 1);
   // The refused navigations are no loads of the program's: its document stays.
-  QCOMPARE(downloads_, downloads);
+  QCOMPARE(web_.downloads, downloads);
   QVERIFY(browser_->GetDocument() != nullptr);
 }
 
@@ -255,14 +250,10 @@ void WebTest::missingObjectsRaiseObjectNotSet() {
 }
 
 void WebTest::Load(const QString& fileName) {
-  const int before = downloads_;
-  browser_->Navigate2(dir_.filePath(fileName).toStdString());
-  QTRY_COMPARE_WITH_TIMEOUT(downloads_, before + 1, 15000);
+  QVERIFY(web_.Load(dir_.filePath(fileName).toStdString()));
 }
 
-QVariant WebTest::Eval(const QString& script) {
-  return quillmere::test::Evaluate(*browser_->page(), script).value_or(QVariant());
-}
+QVariant WebTest::Eval(const QString& script) { return web_.Eval(script); }
 
 QPoint WebTest::CentreOf(const QString& selector) {
   const QString literal = QString::fromUtf8(QJsonDocument(QJsonArray{selector}).toJson());

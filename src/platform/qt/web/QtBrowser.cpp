@@ -33,10 +33,11 @@ QtBrowser::QtBrowser(QWidget* parent)
             // Out of the channel's delivery first: see Finish.
             QTimer::singleShot(
                 1, this,
-                [this,
-                 clicked = platform::ClickedElement{id.toStdString(), innerText.toStdString()},
-                 tables] {
-                  if (onTableClick) onTableClick(clicked, tables);
+                [this, clicked = platform::ClickedElement{id.toStdString(), innerText.toStdString(),
+                                                          tables == ClickBridge::kTableUnknown
+                                                              ? std::nullopt
+                                                              : std::optional<int>(tables)}] {
+                  if (onTableClick) onTableClick(clicked);
                 });
           },
           [this] {
@@ -141,9 +142,7 @@ void QtBrowser::Finish(bool loaded) {
 
 platform::Document* QtBrowser::GetDocument() { return loaded_ ? document_.get() : nullptr; }
 
-bool QtBrowser::OnCurrentTable(int tables) const {
-  return tables == ClickBridge::kTableUnknown || tables == document_->TablesWritten();
-}
+int QtBrowser::TablesWritten() const { return document_->TablesWritten(); }
 
 void QtBrowser::RendererEnded() {
   QWidget* focus = QApplication::focusWidget();

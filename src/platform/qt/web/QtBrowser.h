@@ -31,16 +31,15 @@ class QtBrowser : public QWebEngineView, public QtPlaced<platform::Browser> {
 
   // A load the program asked for has ended: the page is loaded and ready, or the load failed.
   std::function<void()> onDownloadComplete;
-  // The user clicked inside the category table; carries the element clicked on and the count
-  // of tables written into the document when the click was made (see OnCurrentTable).
-  std::function<void(const platform::ClickedElement&, int tables)> onTableClick;
   // The page's renderer ended by itself (killed, crashed) while its document was shown: the
   // document has gone with it. A renderer that ends during a load fails that load instead.
   std::function<void()> onDocumentGone;
 
-  // Whether a click that saw this count was made on the table the document holds now, not on
-  // one that the program has replaced since.
-  bool OnCurrentTable(int tables) const;
+  int TablesWritten() const override;
+
+  // The user clicked inside the category table; carries the element clicked on and the table
+  // it was made on.
+  std::function<void(const platform::ClickedElement&)> onTableClick;
 
   // A page that is neither ready nor failed by then is hung, and its load fails.
   static constexpr std::chrono::milliseconds kLoadBound{10000};
