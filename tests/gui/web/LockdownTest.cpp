@@ -14,7 +14,6 @@
 #include "gui/web/BrowserHost.h"
 #include "platform/qt/web/QtBrowser.h"
 
-
 namespace {
 
 // Tries each channel and records what it got (see ReachingOut.h); ends with `done` set. Every
