@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/InternetShortcut.h"
+#include "runtime/Utf8.h"
 
 namespace {
 
@@ -63,6 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A character of the bound is at most three bytes: two in the legacy code page, three in UTF-8
   // (four for two UTF-16 units).
   Require(address.size() <= 3 * quillmere::platform::kShortcutAddressLimit);
-  Require(read.utf8 == quillmere::platform::IsUtf8(address));
+  Require(read.utf8 == quillmere::IsUtf8(address));
   return 0;
 }

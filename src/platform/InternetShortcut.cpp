@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/Text.h"
+#include "runtime/Utf8.h"
 
 namespace quillmere::platform {
 
@@ -64,41 +65,6 @@ bool IsWebAddress(std::string_view address) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 || byte == 0x7f || byte == ' ';
   });
-}
-
-bool IsUtf8(std::string_view bytes) {
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    std::size_t length = 0;
-    unsigned int code = 0;
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    } else if (lead >= 0xc2 && lead <= 0xdf) {
-      length = 2;
-      code = lead & 0x1fu;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-      length = 3;
-      code = lead & 0x0fu;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-      length = 4;
-      code = lead & 0x07u;
-    } else {
-      return false;
-    }
-    if (i + length > bytes.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(bytes[i + k]);
-      if ((next & 0xc0u) != 0x80u) return false;
-      code = (code << 6) | (next & 0x3fu);
-    }
-    // No overlong forms, surrogates or values past the last code point.
-    const unsigned int least = length == 2 ? 0x80u : length == 3 ? 0x800u : 0x10000u;
-    if (code < least || code > 0x10ffffu || (code >= 0xd800u && code <= 0xdfffu)) return false;
-    i += length;
-  }
-  return true;
 }
 
 ShortcutAddress ReadInternetShortcut(std::string_view bytes) {

@@ -41,8 +41,6 @@ struct ShortcutAddress {
 // and key names are matched ignoring case, and the first URL of the section counts.
 ShortcutAddress ReadInternetShortcut(std::string_view bytes);
 
-bool IsUtf8(std::string_view bytes);
-
 // Whether an address may be opened from a shortcut: http:// or https:// followed by a host, and
 // no control characters or blanks anywhere.
 bool IsWebAddress(std::string_view address);

@@ -8,10 +8,11 @@ namespace quillmere {
 namespace {
 
 TEST(IsUtf8, AcceptsWellFormedTextOnly) {
-  for (const char* text :
-       {"", "Report", "活動企劃", "\xF0\x9F\x93\x84", "\xEF\xBF\xBD", "\xF4\x8F\xBF\xBF"})
+  for (const char* text : {"", "Report", "活動企劃", "abc 報告 \xF0\x9F\x98\x80",
+                           "\xF0\x9F\x93\x84", "\xEF\xBF\xBD", "\xF4\x8F\xBF\xBF"})
     EXPECT_TRUE(IsUtf8(text)) << text;
   for (const char* bytes : {"\xA4\xA4\xA4\xE5",  // 中文 in Big5
+                            "\xB3\xF8\xA7\x69",  // 報告 in Big5
                             "\xE6\xB4",          // cut off
                             "\xC0\xAF",          // overlong
                             "\xE0\x80\xAF",      // overlong
@@ -31,6 +32,8 @@ TEST(Big5, ConvertsNamesBothWaysAndRefusesWhatIsNotBig5) {
   EXPECT_EQ(disk.Big5ToUtf8("\xA4"), std::nullopt);
   EXPECT_EQ(disk.Big5ToUtf8("\xFF\xFE"), std::nullopt);
   EXPECT_EQ(disk.Utf8ToBig5("\xF0\x9F\x93\x84"), std::nullopt);
+  // Nor a look-alike in its place (Windows would write "cafe" for "café").
+  EXPECT_EQ(disk.Utf8ToBig5("caf\xC3\xA9"), std::nullopt);
 }
 
 }  // namespace

@@ -92,7 +92,9 @@ TEST_F(DiskFileSystemTest, TheListingTellsEachFilesKindAndWhereTheFolderIs) {
 
 TEST_F(DiskFileSystemTest, AMissingFolderOrAFileIsPathNotFound) {
   Make("Word/plan.dot");
-  for (const char* folder : {"Excel", "Word/plan.dot"}) {
+  // A missing category folder under its Chinese name, and under its Big5 bytes (which are no
+  // UTF-8, and have no form on a disk that keeps its names in UTF-16), is missing all the same.
+  for (const char* folder : {"Excel", "Word/plan.dot", "Word/行銷業務", "Word/\xA6\xE6\xBE\x50"}) {
     EXPECT_RUNTIME_ERROR(disk.FilesIn(At(folder)), errors::kPathNotFound) << folder;
   }
 }
@@ -112,7 +114,13 @@ TEST_F(DiskFileSystemTest, AShortcutIsReadUpToWhatAShortcutCanHold) {
   tree.Write("long.url", shortcut + std::string(kShortcutReadLimit + 1 - shortcut.size(), ' '));
   EXPECT_EQ(ReadInternetShortcutFile(At("long.url")).fault, ShortcutFault::kTooLarge);
   Make("folder.url/inside");
-  for (const char* missing : {"gone.url", "folder.url"}) {
+  std::vector<std::string> unreadable = {"gone.url", "folder.url"};
+#ifndef _WIN32
+  // A FIFO is opened without waiting for a writer, and refused as no file.
+  ASSERT_EQ(mkfifo(At("pipe.url").c_str(), 0600), 0);
+  unreadable.push_back("pipe.url");
+#endif
+  for (const std::string& missing : unreadable) {
     EXPECT_EQ(ReadInternetShortcutFile(At(missing)).fault, ShortcutFault::kUnreadable) << missing;
   }
 }

@@ -110,13 +110,5 @@ INSTANTIATE_TEST_SUITE_P(
              ShortcutFault::kAddressTooLong, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Utf8, TellsUtf8FromOtherBytes) {
-  EXPECT_TRUE(IsUtf8("abc 報告 \xF0\x9F\x98\x80"));
-  EXPECT_FALSE(IsUtf8("\xB3\xF8\xA7\x69"));  // Big5
-  EXPECT_FALSE(IsUtf8("\xC0\xAF"));          // overlong "/"
-  EXPECT_FALSE(IsUtf8("\xED\xA0\x80"));      // a surrogate
-  EXPECT_FALSE(IsUtf8("\xE5\xA0"));          // cut short
-}
-
 }  // namespace
 }  // namespace quillmere::platform

@@ -165,6 +165,20 @@ std::optional<BitmapHeader> ReadBitmapHeader(QByteArrayView bytes) {
   return header;
 }
 
+namespace {
+
+// Qt's allocation limit is one for the whole process, and pictures are decoded on the list's
+// reading threads too: it is set once, before the first picture is decoded, and only read after.
+void LimitAllocations() {
+  static const bool limited = [] {
+    QImageReader::setAllocationLimit(static_cast<int>(kPreviewMemoryLimit >> 20));
+    return true;
+  }();
+  (void)limited;
+}
+
+}  // namespace
+
 QImage DecodePreview(QByteArrayView bytes) {
   const auto header = ReadBitmapHeader(bytes);
   if (!header) return {};
@@ -175,7 +189,7 @@ QImage DecodePreview(QByteArrayView bytes) {
   QImageReader reader(&buffer, "bmp");
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
-  reader.setAllocationLimit(static_cast<int>(kPreviewMemoryLimit >> 20));
+  LimitAllocations();
 
   // The reader decodes into this image, already filled, so pixels that a file leaves out (a
   // run-length code that skips ahead or stops early) are defined, never old memory.
@@ -194,7 +208,7 @@ QImage DecodeThumbnail(QByteArrayView bytes, const char* format) {
   QImageReader reader(&buffer, format);
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
-  reader.setAllocationLimit(static_cast<int>(kPreviewMemoryLimit >> 20));
+  LimitAllocations();
   // The size the picture claims is judged before a pixel is decoded.
   const QSize size = reader.size();
   if (!size.isValid() || size.isEmpty() ||

@@ -31,12 +31,14 @@ std::optional<std::string> Narrow(UINT codePage, const std::wstring& text) {
   BOOL lost = FALSE;
   const int size = static_cast<int>(text.size());
   BOOL* lostAt = codePage == CP_UTF8 ? nullptr : &lost;
-  const int bytes = WideCharToMultiByte(codePage, codePage == CP_UTF8 ? WC_ERR_INVALID_CHARS : 0,
-                                        text.data(), size, nullptr, 0, nullptr, lostAt);
+  // A character Big5 lacks is no look-alike of it: without this, Windows quietly writes its best
+  // fit and the name would be another one.
+  const DWORD flags = codePage == CP_UTF8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
+  const int bytes =
+      WideCharToMultiByte(codePage, flags, text.data(), size, nullptr, 0, nullptr, lostAt);
   if (bytes <= 0 || lost) return std::nullopt;
   std::string narrow(static_cast<std::size_t>(bytes), '\0');
-  WideCharToMultiByte(codePage, codePage == CP_UTF8 ? WC_ERR_INVALID_CHARS : 0, text.data(), size,
-                      narrow.data(), bytes, nullptr, lostAt);
+  WideCharToMultiByte(codePage, flags, text.data(), size, narrow.data(), bytes, nullptr, lostAt);
   if (lost) return std::nullopt;
   return narrow;
 }

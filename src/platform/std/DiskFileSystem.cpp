@@ -4,6 +4,13 @@
 #include <fstream>
 #include <functional>
 #include <system_error>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 #include "platform/std/Big5.h"
 #include "runtime/RuntimeError.h"
@@ -32,12 +39,22 @@ void SortByName(std::vector<Item>& items, NameOf nameOf) {
   items = std::move(sorted);
 }
 
+// The name as UTF-8, or nothing where it has no UTF-8 form (a Windows name with half a UTF-16
+// pair): such a file cannot be named to the program, so it is left out of the listing.
+std::optional<std::string> Utf8NameOf(const fs::path& name) {
+  try {
+    return Utf8FromPath(name);
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
+}
+
 // Every name in the folder, files and folders alike, in listing order; nothing if unreadable.
 std::vector<std::string> NamesIn(const fs::path& folder) {
   std::vector<std::string> names;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    names.push_back(Utf8FromPath(it->path().filename()));
+    if (auto name = Utf8NameOf(it->path().filename())) names.push_back(std::move(*name));
   }
   SortForListing(names);
   return names;
@@ -46,7 +63,13 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
 using Lister = std::function<const std::vector<std::string>&(const fs::path& folder)>;
 
 std::optional<fs::path> FindPathWith(const std::string& path, const Lister& namesIn) {
-  const fs::path wanted = PathFromUtf8(path);
+  fs::path wanted;
+  try {
+    wanted = PathFromUtf8(path);
+  } catch (const std::system_error&) {
+    // Bytes that are no UTF-8 name nothing on a disk that keeps its names in UTF-16.
+    return std::nullopt;
+  }
   std::error_code error;
   if (fs::exists(wanted, error)) return wanted;
 
@@ -112,7 +135,8 @@ FolderListing DiskFileSystem::ListFolder(const std::string& folder) {
     const FileEntry::Kind kind = kindError ? FileEntry::Kind::Unknown
                                  : regular ? FileEntry::Kind::Regular
                                            : FileEntry::Kind::Other;
-    listing.files.push_back({Utf8FromPath(it->path().filename()), kind, std::nullopt});
+    if (auto name = Utf8NameOf(it->path().filename()))
+      listing.files.push_back({std::move(*name), kind, std::nullopt});
   }
   if (error) throw errors::PathNotFound(folder);
   SortForListing(listing.files);
@@ -134,16 +158,42 @@ std::optional<std::string> DiskFileSystem::Utf8ToBig5(const std::string& text) {
 }
 
 ShortcutAddress ReadInternetShortcutFile(const std::string& path) {
-  std::error_code error;
-  const fs::path onDisk = PathFromUtf8(path);
-  if (!fs::is_regular_file(onDisk, error)) return {ShortcutFault::kUnreadable, {}, true};
-  std::ifstream in(onDisk, std::ios::binary);
-  if (!in) return {ShortcutFault::kUnreadable, {}, true};
+  const ShortcutAddress kUnreadable{ShortcutFault::kUnreadable, {}, true};
   // One byte more than a shortcut can hold, to tell a file that is longer.
   std::string bytes(kShortcutReadLimit + 1, '\0');
+  std::size_t got = 0;
+#ifdef _WIN32
+  std::error_code error;
+  fs::path onDisk;
+  try {
+    onDisk = PathFromUtf8(path);
+  } catch (const std::system_error&) {
+    return kUnreadable;
+  }
+  if (!fs::is_regular_file(onDisk, error)) return kUnreadable;
+  std::ifstream in(onDisk, std::ios::binary);
+  if (!in) return kUnreadable;
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return {ShortcutFault::kUnreadable, {}, true};
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) return kUnreadable;
+  got = static_cast<std::size_t>(in.gcount());
+#else
+  // Opened without waiting and judged by what was opened, so that a FIFO put in the file's
+  // place after it was listed cannot hold the window.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return kUnreadable;
+  struct stat status {};
+  bool readable = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  while (readable && got < bytes.size()) {
+    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) readable = false;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  if (!readable) return kUnreadable;
+#endif
+  bytes.resize(got);
   return ReadInternetShortcut(bytes);
 }
 
