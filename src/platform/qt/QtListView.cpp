@@ -162,8 +162,8 @@ class ThumbnailReaders : public QThreadPool {
   }
 
   // Drops the reads not yet begun whose rows drop(row) says, and tells which they were.
-  template <typename Drop>
-  std::vector<const platform::Picture*> Drop(const Drop& drop) {
+  template <typename Which>
+  std::vector<const platform::Picture*> Drop(const Which& drop) {
     std::vector<const platform::Picture*> dropped;
     const std::lock_guard lock(mutex_);
     std::erase_if(waiting_, [&](const Read& read) {

@@ -73,6 +73,7 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
 
  private:
   friend class TemplateModel;
+  friend class ThumbnailReaders;
 
   // One template: its caption and tag are kept as a part of its key and of the folder that all
   // tags share where they are (as they are in a category), so a large list holds little more
