@@ -58,6 +58,10 @@ void FakeListView::Add(const std::string& key, const std::string& text,
 }
 
 void FakeListView::AddItems(std::shared_ptr<const platform::ItemSource> source) {
+  if (keepListing) {
+    listing = std::move(source);
+    return;
+  }
   for (std::size_t row = 0; row < source->Size(); ++row) {
     const std::string key(source->Key(row));
     Add(key, source->Text(row), source->IconKey(row));
