@@ -153,7 +153,7 @@ class ThumbnailReaders : public QThreadPool {
     waitForDone();
   }
 
-  void Queue(Read read, QPointer<QtListView> list) {
+  void Queue(Read read, const QPointer<QtListView>& list) {
     {
       const std::lock_guard lock(mutex_);
       waiting_.push_back(std::move(read));
