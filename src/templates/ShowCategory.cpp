@@ -1,6 +1,9 @@
 // Filling the template list from one category folder: every file of the application's kinds,
 // with its preview picture, else the thumbnail it carries, else the application's default one.
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "app/frmMain.h"
@@ -79,6 +82,161 @@ class PreviewIndex {
   KeyIndex<CaseBlindHash, CaseBlindEqual> byStem_;
 };
 
+// The templates of one category folder, as the list and its image list ask for them. The fill
+// keeps only each template's place in the folder's listing; its caption, tag, image key and
+// preview are made when the list first draws it or is asked about it, by the same rules for
+// every row: the collection's own preview by name first, else the thumbnail a package carries,
+// else the application's picture. Two templates whose image keys are equal (names that differ
+// only in the case of their extension) share one image list entry, taken by the first of them
+// that has a picture; the other shows the application's picture.
+class TemplateRows : public platform::ItemSource {
+ public:
+  TemplateRows(const Services& services, platform::FolderListing listing, std::string folder,
+               platform::PicturePtr defaultIcon)
+      : s_(services),
+        listing_(std::move(listing)),
+        folder_(std::move(folder)),
+        defaultIcon_(std::move(defaultIcon)) {}
+
+  const std::vector<platform::FileEntry>& Files() const { return listing_.files; }
+
+  // Lists the file at this place of the listing, whose extension is one of the application's.
+  void AddTemplate(std::size_t file) {
+    rows_.push_back({static_cast<std::uint32_t>(file), kNone, State::Unresolved});
+    const auto first =
+        byImageKey_.Add(rows_.size() - 1, [this](std::size_t row) { return Name(row); });
+    if (first) rows_.back().sameImageKey = static_cast<std::uint32_t>(*first);
+  }
+
+  std::size_t Size() const override { return rows_.size(); }
+  std::string_view Key(std::size_t row) const override { return Name(row); }
+  std::string Text(std::size_t row) const override {
+    std::string base(Base(row));
+    // A name from an older Windows disc, in Big5 bytes, is shown as the text it is; the bytes
+    // still name the file.
+    if (!IsUtf8(base)) {
+      if (auto caption = s_.files.Big5ToUtf8(base)) return std::move(*caption);
+    }
+    return base;
+  }
+  std::string Tag(std::size_t row) const override {
+    return std::string(folder_).append(kPathSeparator).append(Name(row));
+  }
+  std::string IconKey(std::size_t row) const override {
+    return Resolved(row).state == State::Own ? ImageKey(row) : std::string(kDefaultIcon);
+  }
+  platform::PicturePtr Icon(std::size_t row) const override {
+    const Row& resolved = Resolved(row);
+    return resolved.state == State::Own ? pictures_.at(row) : defaultIcon_;
+  }
+  bool HasOwnIcon(std::size_t row) const override { return Resolved(row).state == State::Own; }
+
+ private:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  enum class State : std::uint8_t { Unresolved, Own, Default };
+  struct Row {
+    std::uint32_t file;
+    std::uint32_t sameImageKey;  // the first row with an equal image key, if another
+    State state;
+  };
+
+  // The image key is the name without its dot, its extension in upper case.
+  struct ImageKeyHash {
+    std::size_t operator()(std::string_view name) const {
+      std::size_t hash = 14695981039346656037ull;  // FNV-1a
+      const std::size_t dot = name.rfind('.');
+      for (std::size_t i = 0; i < name.size(); ++i) {
+        if (i == dot) continue;
+        const char ch = i > dot ? UpperAscii(name[i]) : name[i];
+        hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+      }
+      return hash;
+    }
+  };
+  struct ImageKeyEqual {
+    bool operator()(std::string_view a, std::string_view b) const {
+      const std::size_t dotA = a.rfind('.'), dotB = b.rfind('.');
+      const std::string_view baseA = a.substr(0, dotA), baseB = b.substr(0, dotB);
+      const std::string_view extA = a.substr(dotA + 1), extB = b.substr(dotB + 1);
+      if (baseA.size() + extA.size() != baseB.size() + extB.size()) return false;
+      for (std::size_t i = 0; i < baseA.size() + extA.size(); ++i) {
+        const char x = i < baseA.size() ? baseA[i] : UpperAscii(extA[i - baseA.size()]);
+        const char y = i < baseB.size() ? baseB[i] : UpperAscii(extB[i - baseB.size()]);
+        if (x != y) return false;
+      }
+      return true;
+    }
+  };
+
+  const std::string& Name(std::size_t row) const { return listing_.files[rows_.at(row).file].name; }
+  std::string_view Base(std::size_t row) const {
+    const std::string& name = Name(row);
+    return std::string_view(name).substr(0, name.rfind('.'));
+  }
+  std::string ImageKey(std::size_t row) const {
+    const std::string& name = Name(row);
+    const std::size_t dot = name.rfind('.');
+    std::string key = name.substr(0, dot);
+    for (std::size_t i = dot + 1; i < name.size(); ++i) key.push_back(UpperAscii(name[i]));
+    return key;
+  }
+
+  // Finds the row's picture, once.
+  const Row& Resolved(std::size_t row) const {
+    Row& resolved = rows_.at(row);
+    if (resolved.state != State::Unresolved) return resolved;
+    resolved.state = State::Default;
+    // An earlier template with the same image key that has its picture keeps the key.
+    bool taken = false;
+    if (resolved.sameImageKey != kNone) {
+      for (std::size_t before = resolved.sameImageKey; before < row; ++before) {
+        if (ImageKeyEqual()(Name(before), Name(row)) && Resolved(before).state == State::Own) {
+          taken = true;
+        }
+      }
+    }
+    if (!previews_) previews_.emplace(listing_.files);
+    const std::string key = ImageKey(row);
+    const std::string& name = Name(row);
+    const platform::FileEntry* preview = previews_->Find(key);
+    platform::PicturePtr picture;
+    std::string path;
+    try {
+      // The collection's own preview first, else the thumbnail a package carries.
+      if (preview != nullptr) {
+        path.assign(listing_.path).append(kPathSeparator).append(preview->name);
+        picture = s_.pictures.LoadPicture(path, *preview, defaultIcon_);
+      }
+    } catch (const RuntimeError&) {
+      // Not a picture: the template shows the thumbnail it carries or the application's.
+    }
+    if ((!picture || taken) &&
+        PackageOf(std::string_view(key).substr(name.rfind('.'))) != Package::None) {
+      try {
+        path.assign(listing_.path).append(kPathSeparator).append(name);
+        picture = s_.pictures.LoadThumbnail(path, listing_.files[resolved.file], defaultIcon_);
+      } catch (const RuntimeError&) {
+        // No package: the template shows the application's picture.
+      }
+    }
+    if (picture && !taken) {
+      if (pictures_.size() < rows_.size()) pictures_.resize(rows_.size());
+      pictures_[row] = std::move(picture);
+      resolved.state = State::Own;
+    }
+    return resolved;
+  }
+
+  Services s_;  // references, copied
+  platform::FolderListing listing_;
+  std::string folder_;  // as the tags name it
+  platform::PicturePtr defaultIcon_;
+  KeyIndex<ImageKeyHash, ImageKeyEqual> byImageKey_;
+  mutable std::vector<Row> rows_;
+  mutable std::vector<platform::PicturePtr> pictures_;  // of the rows that have their own
+  mutable std::optional<PreviewIndex> previews_;
+};
+
 }  // namespace
 
 void frmMain::ShowCategory(const std::string& FolderName) {
@@ -112,47 +270,22 @@ void frmMain::ShowCategory(const std::string& FolderName) {
   c_.imlTemplate.Add(kDefaultIcon, defaultIcon);
   c_.lvwTemplate.SetIcons(&c_.imlTemplate);
 
-  const PreviewIndex previews(listing.files);
-  // Made once and reused, so that an item costs no path of its own.
-  std::string path, tag;
-  for (const platform::FileEntry& file : listing.files) {
-    const std::string& name = file.name;
-    const clsAppTab& tab = state_.ActiveRecord();
-    const std::string base = BaseNameOf(name);
+  auto rows = std::make_shared<TemplateRows>(s_, std::move(listing), folder, defaultIcon);
+  const clsAppTab& tab = state_.ActiveRecord();
+  std::string ext;  // reused, so that a template costs no string of its own
+  for (std::size_t at = 0; at < rows->Files().size(); ++at) {
+    const std::string& name = rows->Files()[at].name;
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos) continue;
     // Compared against the stored upper-case extensions.
-    const std::string ext = UpperAscii(ExtensionOf(name));
+    ext.assign(name, dot + 1);
+    for (char& ch : ext) ch = UpperAscii(ch);
     if (ext.empty() || !IsTemplateExtension(tab, ext)) continue;
-
-    std::string key = base + ext;
-    const platform::FileEntry* preview = previews.Find(key);
-    bool loaded = false;
-    try {
-      // The collection's own preview first, else the thumbnail a package carries.
-      if (preview != nullptr) {
-        path.assign(listing.path).append(kPathSeparator).append(preview->name);
-        c_.imlTemplate.Add(key, s_.pictures.LoadPicture(path, *preview, defaultIcon));
-        loaded = true;
-      }
-    } catch (const RuntimeError&) {
-      // Not a picture: the template shows the thumbnail it carries or the application's.
-    }
-    if (!loaded && PackageOf(ext) != Package::None) {
-      try {
-        path.assign(listing.path).append(kPathSeparator).append(name);
-        c_.imlTemplate.Add(key, s_.pictures.LoadThumbnail(path, file, defaultIcon));
-        loaded = true;
-      } catch (const RuntimeError&) {
-        // No package: the template shows the application's picture.
-      }
-    }
-    if (!loaded) key = kDefaultIcon;
-    // A name from an older Windows disc, in Big5 bytes, is shown as the text it is; the bytes
-    // still name the file.
-    std::optional<std::string> caption;
-    if (!IsUtf8(base)) caption = s_.files.Big5ToUtf8(base);
-    c_.lvwTemplate.Add(name, caption ? *caption : base, key);
-    c_.lvwTemplate.SetTag(name, tag.assign(folder).append(kPathSeparator).append(name));
+    rows->AddTemplate(at);
   }
+  // The image list first: a list that checks the icon keys finds them there.
+  c_.imlTemplate.AddFrom(rows);
+  c_.lvwTemplate.AddItems(std::move(rows));
 
   s_.session.DoEvents();
   if (c_.lvwTemplate.Count() > 0) c_.lvwTemplate.EnsureVisible(0);

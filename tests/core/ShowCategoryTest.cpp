@@ -86,6 +86,30 @@ TEST_F(ShowCategoryTest, FindsPreviewsInTheListingExactNameFirstElseIgnoringCase
   EXPECT_EQ(program.imlTemplate.Item("bDOT"), program.pictures.pictures[in + "bDOT.BMP"]);
 }
 
+// Names that differ only in the case of their extension have one image key: the first of them
+// with a picture takes it, whichever of them is asked about first.
+TEST_F(ShowCategoryTest, TemplatesSharingAnImageKeyGetTheSamePicturesInAnyOrder) {
+  program.files.folders[kWordFolder] = {"a.DOT", "a.dot", "aDOT.BMP", "b.dot", "bDOT.BMP"};
+  const std::string in = test::Native(std::string(kWordFolder) + "/");
+  program.pictures.pictures[in + "aDOT.BMP"] = Preview("a");
+  program.pictures.pictures[in + "bDOT.BMP"] = Preview("b");
+  const std::vector<std::string> expected{"aDOT", "DefaultIcon", "bDOT"};
+
+  program.form.ShowCategory("行銷業務");
+  EXPECT_EQ(Column(&fakes::FakeItem::iconKey), expected);
+
+  program.lvwTemplate.keepListing = true;
+  program.form.ShowCategory("行銷業務");
+  const auto& listing = *program.lvwTemplate.listing;
+  ASSERT_EQ(listing.Size(), 3u);
+  std::vector<std::string> keys(3);
+  for (std::size_t row = 3; row-- > 0;) keys[row] = listing.IconKey(row);
+  EXPECT_EQ(keys, expected);
+  EXPECT_EQ(listing.Icon(1), program.imlTopButton.Item("icnWord.bmp"));
+  EXPECT_EQ(listing.Tag(1), in + "a.dot");
+  EXPECT_EQ(ImageKeys(), (std::vector<std::string>{"DefaultIcon", "aDOT", "bDOT"}));
+}
+
 TEST_F(ShowCategoryTest, AMissingFolderLeavesTheListAsItWas) {
   program.files.folders[kWordFolder] = {"Report.dot"};
   program.form.ShowCategory("行銷業務");

@@ -57,6 +57,18 @@ void FakeListView::Add(const std::string& key, const std::string& text,
   items.push_back({key, text, iconKey, {}});
 }
 
+void FakeListView::AddItems(std::shared_ptr<const platform::ItemSource> source) {
+  if (keepListing) {
+    listing = std::move(source);
+    return;
+  }
+  for (std::size_t row = 0; row < source->Size(); ++row) {
+    const std::string key(source->Key(row));
+    Add(key, source->Text(row), source->IconKey(row));
+    SetTag(key, source->Tag(row));
+  }
+}
+
 std::string FakeListView::Tag(const std::string& key) const {
   for (const FakeItem& item : items) {
     if (item.key == key) return item.tag;

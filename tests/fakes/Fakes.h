@@ -142,6 +142,9 @@ class FakeListView : public Placed<platform::ListView> {
   int Count() const override { return static_cast<int>(items.size()); }
   void Clear() override { items.clear(); }
   void Add(const std::string& key, const std::string& text, const std::string& iconKey) override;
+  // Makes every item at once, in order, as Add and SetTag would; or, with keepListing, only
+  // keeps the listing, for a test to ask about its rows in any order.
+  void AddItems(std::shared_ptr<const platform::ItemSource> source) override;
   std::string Tag(const std::string& key) const override;
   void SetTag(const std::string& key, const std::string& tag) override;
   std::optional<std::string> SelectedKey() const override { return selected; }
@@ -150,6 +153,8 @@ class FakeListView : public Placed<platform::ListView> {
   const platform::ImageList* Icons() const override { return icons; }
 
   std::vector<FakeItem> items;
+  bool keepListing = false;
+  std::shared_ptr<const platform::ItemSource> listing;
   std::optional<std::string> selected;
   std::vector<int> ensuredVisible;
   const platform::ImageList* icons = nullptr;

@@ -104,6 +104,7 @@ class GatedArchive : public platform::Archive {
  public:
   std::unique_ptr<platform::ArchiveReader> Open(const std::string& path) override {
     std::unique_lock lock(mutex_);
+    opened_.push_back(path);
     changed_.wait_for(lock, std::chrono::seconds(20), [this] { return open_; });
     return platform::ZipArchive().Open(path);
   }
@@ -116,11 +117,37 @@ class GatedArchive : public platform::Archive {
     open_ = true;
     changed_.notify_all();
   }
+  // The archives opened or waiting to be, in order.
+  std::vector<std::string> Opened() {
+    const std::lock_guard lock(mutex_);
+    return opened_;
+  }
 
  private:
+  std::vector<std::string> opened_;
   std::mutex mutex_;
   std::condition_variable changed_;
   bool open_ = true;
+};
+
+// The real picture loader, counting what it is asked for.
+class CountingLoader : public platform::PictureLoader {
+ public:
+  explicit CountingLoader(platform::PictureLoader& loader) : loader_(loader) {}
+  platform::PicturePtr LoadPicture(const std::string& path, const platform::FileEntry& file,
+                                   platform::PicturePtr fallback) override {
+    ++asked;
+    return loader_.LoadPicture(path, file, std::move(fallback));
+  }
+  platform::PicturePtr LoadThumbnail(const std::string& path, const platform::FileEntry& file,
+                                     platform::PicturePtr fallback) override {
+    ++asked;
+    return loader_.LoadThumbnail(path, file, std::move(fallback));
+  }
+  int asked = 0;
+
+ private:
+  platform::PictureLoader& loader_;
 };
 
 // The program on fakes, but for the real list, disk and picture loader, over a templates tree
@@ -194,8 +221,9 @@ class TemplateListGui : public ::testing::Test {
   platform::DiskFileSystem disk;
   std::shared_ptr<GatedArchive> archives = std::make_shared<GatedArchive>();
   QtPictureLoader loader{archives};
+  CountingLoader counted{loader};
   fakes::FakeProgram fakes{
-      {.lvwTemplate = &list, .imlTopButton = &pictures, .files = &disk, .pictures = &loader}};
+      {.lvwTemplate = &list, .imlTopButton = &pictures, .files = &disk, .pictures = &counted}};
   frmMain& form = fakes.form;
 };
 
@@ -333,6 +361,76 @@ TEST_F(TemplateListGui, FindsAFolderWhoseCaseDiffersAndThePreviewsInIt) {
   form.ShowCategory("名片標籤卡片");
   EXPECT_EQ(Captions(), std::vector<std::string>{"card"});
   EXPECT_GT(Share(PictureArea(Screen(), 0), Qt::red), 0.97);
+}
+
+// Templates named t0000 to t(count - 1) with the extension given, each a hard link to the file
+// written, and with a preview of the preview's bytes when they are given.
+void LinkTemplates(const QString& folder, int count, const QString& extension,
+                   const QByteArray& bytes, const QByteArray& preview = {}) {
+  WriteFile(folder + "/one.template", bytes);
+  if (!preview.isEmpty()) WriteFile(folder + "/one.preview", preview);
+  for (int i = 0; i < count; ++i) {
+    const QString base = folder + QStringLiteral("/t%1").arg(i, 4, 10, QLatin1Char('0'));
+    ASSERT_EQ(link(QFile::encodeName(folder + "/one.template").constData(),
+                   QFile::encodeName(base + "." + extension).constData()),
+              0);
+    if (preview.isEmpty()) continue;
+    ASSERT_EQ(link(QFile::encodeName(folder + "/one.preview").constData(),
+                   QFile::encodeName(base + extension.toUpper() + ".BMP").constData()),
+              0);
+  }
+}
+
+TEST_F(TemplateListGui, ATemplateCostsNothingMoreUntilItIsDrawnOrAskedAbout) {
+  const QString folder = Folder("Word/行銷業務");
+  constexpr int kTemplates = 2500;
+  LinkTemplates(folder, kTemplates, "dot", "template",
+                BitmapBytes(Framed(102, Qt::red, Qt::red, 0)));
+  form.ShowCategory("行銷業務");
+  ASSERT_EQ(list.Count(), kTemplates);
+  EXPECT_EQ(counted.asked, 0) << "previews looked up before anything was drawn";
+
+  // The screen asks for what it shows.
+  const QImage screen = Screen();
+  EXPECT_GT(Share(PictureArea(screen, 0), Qt::red), 0.97);
+  EXPECT_GT(counted.asked, 0);
+  EXPECT_LT(counted.asked, 200);
+  // An item never drawn answers as one made at once.
+  EXPECT_EQ(list.Caption(kTemplates - 1).toStdString(), "t2499");
+  EXPECT_EQ(list.Tag("t2499.dot"), (folder + "/t2499.dot").toStdString());
+  EXPECT_EQ(fakes.imlTemplate.Item("t2499DOT"), list.PictureOf(kTemplates - 1));
+  EXPECT_EQ(fakes.imlTemplate.Count(), kTemplates + 1u);
+}
+
+TEST_F(TemplateListGui, AThumbnailNotYetReadIsDroppedWhenItsItemLeavesTheScreen) {
+  const QString folder = Folder("Word/行銷業務");
+  constexpr int kTemplates = 300;
+  LinkTemplates(folder, kTemplates, "ott", test::OpenDocumentTemplate(Qt::red));
+  archives->Close();
+  form.ShowCategory("行銷業務");
+  Screen();
+  const int firstScreen = list.ThumbnailsWaiting();
+  ASSERT_GT(firstScreen, 4) << "a screenful of thumbnails waits behind the two being read";
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list.ItemRect(kTemplates - 1).isValid(); }, 20000));
+  list.EnsureVisible(kTemplates - 1);
+  Screen();
+  archives->Let();
+  QImage screen;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        screen = Screen();
+        return list.ThumbnailsWaiting() == 0 &&
+               Share(PictureArea(screen, kTemplates - 1), Qt::red) > 0.97;
+      },
+      10000));
+  // Only the reads begun before the list scrolled were made of the first screen's.
+  int ofFirstScreen = 0;
+  for (const std::string& path : archives->Opened()) {
+    const int row = std::stoi(path.substr(path.rfind("/t") + 2, 4));
+    if (!list.ItemRect(row).intersects(list.viewport()->rect())) ++ofFirstScreen;
+  }
+  EXPECT_LE(ofFirstScreen, 2);
 }
 
 TEST_F(TemplateListGui, DecodesOnlyThePreviewsNearTheScreen) {

@@ -12,6 +12,9 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <cmath>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
 
 #include "platform/qt/QtEvents.h"
 #include "platform/qt/QtPicture.h"
@@ -32,11 +35,6 @@ constexpr QSize kGrid(kPicture + 36, kPicture + 46);
 constexpr int kCaptionLines = 2;
 // A list this long leaves enough freed memory behind to be worth handing back to the system.
 constexpr std::size_t kLargeList = 2000;
-
-template <typename Rows>
-auto KeysOf(const Rows& rows) {
-  return [&rows](std::size_t at) -> std::string_view { return rows[at].key; };
-}
 
 // Every item the same size: the picture and room for two lines of caption, the caption at the
 // top of that room, so a long name wraps to a second line and is elided after it.
@@ -82,13 +80,13 @@ class TemplateModel : public QAbstractListModel {
 
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || index.row() >= shown_) return {};
-    const QtListView::Row& row = list_.rows_[static_cast<std::size_t>(index.row())];
+    const auto row = static_cast<std::size_t>(index.row());
     switch (role) {
       case Qt::DisplayRole:
       case Qt::ToolTipRole:
       case Qt::AccessibleTextRole:
         // The tooltip keeps the whole name that the caption may elide.
-        return QString::fromStdString(list_.CaptionOf(row));
+        return QString::fromStdString(list_.CaptionAt(row));
       case Qt::DecorationRole:
         return list_.IconOf(row);
       default:
@@ -140,14 +138,68 @@ QtListView::QtListView(QWidget* parent)
 }
 
 // Threads that read templates' thumbnails from their archives, so that a slow folder never
-// holds up the window. Reads not yet begun are dropped when the list is emptied.
+// holds up the window. The reads wait in the order their items were drawn, those on the screen
+// first; a read not yet begun is dropped when its item leaves the screen or the list is emptied.
 class ThumbnailReaders : public QThreadPool {
  public:
+  struct Read {
+    platform::PicturePtr thumbnail;
+    std::size_t row;
+  };
+
   ThumbnailReaders() { setMaxThreadCount(2); }
   ~ThumbnailReaders() override {
-    clear();
+    Drop([](std::size_t) { return false; });
     waitForDone();
   }
+
+  void Queue(Read read, const QPointer<QtListView>& list) {
+    {
+      const std::lock_guard lock(mutex_);
+      waiting_.push_back(std::move(read));
+    }
+    start([this, list] { ReadNext(list); });
+  }
+
+  // Drops the reads not yet begun whose rows drop(row) says, and tells which they were.
+  template <typename Which>
+  std::vector<const platform::Picture*> Drop(const Which& drop) {
+    std::vector<const platform::Picture*> dropped;
+    const std::lock_guard lock(mutex_);
+    std::erase_if(waiting_, [&](const Read& read) {
+      if (!drop(read.row)) return false;
+      dropped.push_back(read.thumbnail.get());
+      return true;
+    });
+    return dropped;
+  }
+
+  std::size_t Waiting() {
+    const std::lock_guard lock(mutex_);
+    return waiting_.size();
+  }
+
+ private:
+  void ReadNext(const QPointer<QtListView>& list) {
+    Read read;
+    {
+      const std::lock_guard lock(mutex_);
+      if (waiting_.empty()) return;  // dropped
+      read = std::move(waiting_.front());
+      waiting_.pop_front();
+    }
+    QImage image = static_cast<const QtPreview&>(*read.thumbnail).Decode();
+    // Back on the window's thread, where the list is known to be still there or not.
+    QMetaObject::invokeMethod(
+        qApp,
+        [list, thumbnail = std::move(read.thumbnail), image = std::move(image)] {
+          if (list) list->ThumbnailRead(thumbnail, image);
+        },
+        Qt::QueuedConnection);
+  }
+
+  std::mutex mutex_;
+  std::deque<Read> waiting_;
 };
 
 QtListView::~QtListView() {
@@ -155,20 +207,22 @@ QtListView::~QtListView() {
   setModel(nullptr);
 }
 
-int QtListView::Count() const { return static_cast<int>(rows_.size()); }
+int QtListView::Count() const { return static_cast<int>(Listed() + rows_.size()); }
 
 void QtListView::Clear() {
-  const bool large = rows_.size() >= kLargeList;
+  const bool large = static_cast<std::size_t>(Count()) >= kLargeList;
   model_->Reset();
   showPending_ = false;
   // Swapped with empty ones, so the memory of a large list is given back, not kept for reuse.
+  listed_.reset();
   std::vector<Row>().swap(rows_);
   byKey_.Clear();
+  keysIndexed_ = 0;
   tagFolder_.clear();
   decoded_.clear();
   decodedAt_.clear();
   reading_.clear();
-  if (readers_) readers_->clear();
+  if (readers_) readers_->Drop([](std::size_t) { return true; });
   if (large) {
     // The view's own layout of every item keeps its size when emptied; made afresh, it does
     // not. The properties set here are kept.
@@ -200,11 +254,13 @@ void QtListView::Add(const std::string& key, const std::string& text, const std:
     row.caption = std::make_unique<std::string>(text);
   }
   row.key = key;
+  IndexKeys();
   rows_.push_back(std::move(row));
-  if (byKey_.Add(rows_.size() - 1, KeysOf(rows_))) {
+  if (byKey_.Add(Listed() + rows_.size() - 1, [this](std::size_t at) { return KeyAt(at); })) {
     rows_.pop_back();
     throw errors::KeyNotUnique(key);
   }
+  keysIndexed_ = static_cast<std::size_t>(Count());
   // The view hears of new items in one batch, when the window next looks at them.
   if (!showPending_) {
     showPending_ = true;
@@ -213,42 +269,76 @@ void QtListView::Add(const std::string& key, const std::string& text, const std:
   }
 }
 
+void QtListView::AddItems(std::shared_ptr<const platform::ItemSource> items) {
+  if (Count() > 0) {
+    // Added after other items: made one by one.
+    for (std::size_t row = 0; row < items->Size(); ++row) {
+      const std::string key(items->Key(row));
+      Add(key, items->Text(row), items->IconKey(row));
+      SetTag(key, items->Tag(row));
+    }
+    return;
+  }
+  listed_ = std::move(items);
+  if (!showPending_ && listed_->Size() > 0) {
+    showPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { ShowAdded(); }, Qt::QueuedConnection);
+  }
+}
+
+std::string_view QtListView::KeyAt(std::size_t row) const {
+  return row < Listed() ? listed_->Key(row) : std::string_view(Added(row).key);
+}
+
+void QtListView::IndexKeys() const {
+  // A listing's keys are unique; the first of equal ones is found.
+  const auto count = static_cast<std::size_t>(Count());
+  for (; keysIndexed_ < count; ++keysIndexed_) {
+    byKey_.Add(keysIndexed_, [this](std::size_t at) { return KeyAt(at); });
+  }
+}
+
 void QtListView::ShowAdded() {
   if (!showPending_) return;
   showPending_ = false;
-  model_->Show(static_cast<int>(rows_.size()));
+  model_->Show(Count());
 #if defined(__GLIBC__)
   // Filling a large list freed as much as it kept (the folder's listing, its index); that is
   // handed back to the system once the list is on the screen.
-  if (rows_.size() >= kLargeList) QTimer::singleShot(200, this, [] { malloc_trim(0); });
+  if (static_cast<std::size_t>(Count()) >= kLargeList)
+    QTimer::singleShot(200, this, [] { malloc_trim(0); });
 #endif
 }
 
 int QtListView::RowWithKey(const std::string& key) const {
   // A fill sets the tag of the item it has just added: found without a look-up.
-  if (!rows_.empty() && rows_.back().key == key) return static_cast<int>(rows_.size()) - 1;
-  const auto found = byKey_.Find(key, KeysOf(rows_));
+  if (!rows_.empty() && rows_.back().key == key) return Count() - 1;
+  IndexKeys();
+  const auto found = byKey_.Find(key, [this](std::size_t at) { return KeyAt(at); });
   if (!found) throw errors::ElementNotFound(key);
   return static_cast<int>(*found);
 }
 
-const QtListView::Row& QtListView::RowAt(const std::string& key) const {
-  return rows_[static_cast<std::size_t>(RowWithKey(key))];
-}
-
-std::string QtListView::CaptionOf(const Row& row) const {
-  return row.caption ? *row.caption
-                     : row.key.substr(0, static_cast<std::size_t>(row.captionLength));
+std::string QtListView::CaptionAt(std::size_t row) const {
+  if (row < Listed()) return listed_->Text(row);
+  const Row& added = Added(row);
+  return added.caption ? *added.caption
+                       : added.key.substr(0, static_cast<std::size_t>(added.captionLength));
 }
 
 std::string QtListView::Tag(const std::string& key) const {
-  const Row& row = RowAt(key);
+  const auto at = static_cast<std::size_t>(RowWithKey(key));
+  if (at < Listed()) return listed_->Tag(at);
+  const Row& row = Added(at);
   if (row.tagInFolder) return tagFolder_ + key;
   return row.tag ? *row.tag : std::string();
 }
 
 void QtListView::SetTag(const std::string& key, const std::string& tag) {
-  Row& row = rows_[static_cast<std::size_t>(RowWithKey(key))];
+  const auto at = static_cast<std::size_t>(RowWithKey(key));
+  if (at < Listed()) throw errors::ElementNotFound(key);  // a listing's tags are its own
+  Row& row = rows_[at - Listed()];
   const bool endsWithKey =
       tag.size() >= key.size() && tag.compare(tag.size() - key.size(), key.size(), key) == 0;
   if (endsWithKey && tagFolder_.empty() && rows_.size() == 1) {
@@ -265,11 +355,14 @@ void QtListView::SetTag(const std::string& key, const std::string& tag) {
 }
 
 QString QtListView::Caption(int row) const {
-  return QString::fromStdString(CaptionOf(rows_.at(static_cast<std::size_t>(row))));
+  if (row < 0 || row >= Count()) throw std::out_of_range("row");
+  return QString::fromStdString(CaptionAt(static_cast<std::size_t>(row)));
 }
 
-const platform::PicturePtr& QtListView::PictureOf(int row) const {
-  return rows_.at(static_cast<std::size_t>(row)).picture;
+platform::PicturePtr QtListView::PictureOf(int row) const {
+  if (row < 0 || row >= Count()) throw std::out_of_range("row");
+  const auto at = static_cast<std::size_t>(row);
+  return at < Listed() ? listed_->Icon(at) : Added(at).picture;
 }
 
 QRect QtListView::ItemRect(int row) {
@@ -280,7 +373,7 @@ QRect QtListView::ItemRect(int row) {
 std::optional<std::string> QtListView::SelectedKey() const {
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return std::nullopt;
-  return rows_[static_cast<std::size_t>(selected.first().row())].key;
+  return std::string(KeyAt(static_cast<std::size_t>(selected.first().row())));
 }
 
 void QtListView::EnsureVisible(int index) {
@@ -294,9 +387,11 @@ void QtListView::SetIcons(const platform::ImageList* icons) {
   viewport()->update();
 }
 
-QIcon QtListView::IconOf(const Row& row) const {
-  if (icons_ == nullptr || !row.picture) return {};
-  const platform::Picture* picture = row.picture.get();
+QIcon QtListView::IconOf(std::size_t row) const {
+  if (icons_ == nullptr) return {};
+  const platform::PicturePtr shown = row < Listed() ? listed_->Icon(row) : Added(row).picture;
+  if (!shown) return {};
+  const platform::Picture* picture = shown.get();
   if (const auto found = decodedAt_.find(picture); found != decodedAt_.end()) {
     decoded_.splice(decoded_.begin(), decoded_, found->second);
     return found->second->icon;
@@ -306,19 +401,10 @@ QIcon QtListView::IconOf(const Row& row) const {
   const auto* preview = dynamic_cast<const QtPreview*>(picture);
   if (preview != nullptr && preview->ReadsArchive()) {
     const auto* fallback = dynamic_cast<const QtPicture*>(preview->Fallback().get());
-    if (reading_.emplace(picture, row.picture).second) {
+    if (reading_.emplace(picture, row).second) {
       auto* self = const_cast<QtListView*>(this);
       if (!readers_) self->readers_ = std::make_unique<ThumbnailReaders>();
-      readers_->start([list = QPointer<QtListView>(self), thumbnail = row.picture] {
-        QImage image = static_cast<const QtPreview&>(*thumbnail).Decode();
-        // Back on the window's thread, where the list is known to be still there or not.
-        QMetaObject::invokeMethod(
-            qApp,
-            [list, thumbnail, image = std::move(image)] {
-              if (list) list->ThumbnailRead(thumbnail, image);
-            },
-            Qt::QueuedConnection);
-      });
+      readers_->Queue({shown, row}, QPointer<QtListView>(self));
     }
     return fallback != nullptr ? QIcon(fallback->Pixmap()) : QIcon();
   }
@@ -333,7 +419,7 @@ QIcon QtListView::IconOf(const Row& row) const {
   } else if (const auto* builtIn = dynamic_cast<const QtPicture*>(picture)) {
     icon = QIcon(builtIn->Pixmap());
   }
-  Keep(row.picture, icon);
+  Keep(shown, icon);
   return icon;
 }
 
@@ -369,10 +455,25 @@ void QtListView::resizeEvent(QResizeEvent* event) {
   decodedLimit_ = std::max(64, 2 * columns * rows);
 }
 
+int QtListView::ThumbnailsWaiting() const {
+  return readers_ ? static_cast<int>(readers_->Waiting()) : 0;
+}
+
+void QtListView::DropHiddenReads() {
+  if (!readers_ || reading_.empty()) return;
+  const QRect screen = viewport()->rect();
+  const auto hidden = [&](std::size_t row) {
+    return !visualRect(model_->index(static_cast<int>(row))).intersects(screen);
+  };
+  // Drawn again, such an item asks for its thumbnail again.
+  for (const platform::Picture* dropped : readers_->Drop(hidden)) reading_.erase(dropped);
+}
+
 void QtListView::paintEvent(QPaintEvent* event) {
   QListView::paintEvent(event);
+  DropHiddenReads();
   // A category without templates says so; an unbound list (nothing shown yet) stays blank.
-  if (!rows_.empty() || icons_ == nullptr) return;
+  if (Count() > 0 || icons_ == nullptr) return;
   QPainter painter(viewport());
   painter.setPen(palette().color(QPalette::Text));
   painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
@@ -388,7 +489,7 @@ void QtListView::mousePressEvent(QMouseEvent* event) {
   }
   const QModelIndex hit = indexAt(at.toPoint());
   if (hit.isValid() && onItemClick) {
-    onItemClick(rows_[static_cast<std::size_t>(hit.row())].key);
+    onItemClick(std::string(KeyAt(static_cast<std::size_t>(hit.row()))));
   }
 }
 
