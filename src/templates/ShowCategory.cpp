@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/frmMain.h"
 #include "runtime/KeyIndex.h"
 #include "runtime/Path.h"
 #include "runtime/Text.h"
 #include "runtime/Utf8.h"
 #include "templates/FileNames.h"
 #include "templates/TemplateFormats.h"
+#include "templates/TemplateList.h"
 
 namespace quillmere {
 
@@ -81,9 +81,9 @@ class PreviewIndex {
 
 }  // namespace
 
-void frmMain::ShowCategory(const std::string& FolderName) {
+void TemplateList::Show(const std::string& FolderName) {
   const std::string application =
-      state_.TemplatesRoot + kPathSeparator + state_.ActiveRecord().Text + kPathSeparator;
+      TemplatesRoot_ + kPathSeparator + state_.ActiveRecord().Text + kPathSeparator;
   std::string folder = application + FolderName;
   // A folder that cannot be read fails here, before anything on screen has changed.
   platform::FolderListing listing;
@@ -103,9 +103,7 @@ void frmMain::ShowCategory(const std::string& FolderName) {
     folder = application + *big5;
   }
 
-  c_.lvwTemplate.Clear();
-  c_.lvwTemplate.SetIcons(nullptr);
-  c_.imlTemplate.Clear();
+  Empty();
   if (FolderName.empty()) return;
 
   const platform::PicturePtr defaultIcon = c_.imlTopButton.Item(state_.ActiveRecord().DefaultIcon);
