@@ -11,6 +11,7 @@
 #include "platform/Session.h"
 #include "platform/Shell.h"
 #include "tabs/TabStrip.h"
+#include "templates/Previews.h"
 
 namespace quillmere {
 
@@ -30,10 +31,15 @@ class TemplateList {
     platform::Session& session;
   };
 
-  // Lists the templates of the active application of tabs, under TemplatesRoot.
+  // Lists the templates of the active application of tabs, under TemplatesRoot. The pictures
+  // are asked only for previews that the folder listing allows.
   TemplateList(Controls controls, Services services, const TabRecords& tabs,
                const std::string& TemplatesRoot)
-      : c_(controls), s_(services), state_(tabs), TemplatesRoot_(TemplatesRoot) {}
+      : previews_(services.pictures),
+        c_(controls),
+        s_{services.files, previews_, services.shell, services.session},
+        state_(tabs),
+        TemplatesRoot_(TemplatesRoot) {}
 
   // Fills the list from the category folder FolderName; an empty name only empties it. A
   // folder that cannot be read raises before anything on screen has changed.
@@ -53,6 +59,7 @@ class TemplateList {
  private:
   void OpenPendingTemplate();
 
+  ListedPreviews previews_;
   Controls c_;
   Services s_;
   const TabRecords& state_;
