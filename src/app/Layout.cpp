@@ -1,6 +1,4 @@
 // Keeping the window's arrangement when its size changes, and redrawing the tab strip.
-#include <vector>
-
 #include "app/frmMain.h"
 
 namespace quillmere {
@@ -49,22 +47,6 @@ void frmMain::picLogo_Resize() {
   RedrawTabStrip();
 }
 
-void frmMain::RedrawTabStrip() {
-  TabCoord rightX = TabCoord::Round(c_.picLogo.ScaleWidth());
-  for (Int16 i = state_.AppTabCount - 1; i >= 0; i -= 1) state_.Tab(i).CalCoordinator(rightX);
-  // The strip is told its tabs once they are laid out, before any of the painting can fail.
-  std::vector<platform::TabFace> faces;
-  for (Int16 i = 0; i <= state_.AppTabCount - 1; i += 1) {
-    const clsAppTab& tab = state_.Tab(i);
-    faces.push_back({tab.Text, static_cast<float>(tab.X1.Value()),
-                     static_cast<float>(tab.Y1.Value()), static_cast<float>(tab.X2.Value()),
-                     static_cast<float>(tab.Y2.Value()), tab.Activated});
-  }
-  s_.tabFaces.ShowTabs(faces);
-  state_.Tab(0).CleanAll(c_.picLogo);
-  for (Int16 i = 0; i <= state_.AppTabCount - 1; i += 1) {
-    state_.Tab(i).Show(c_.picLogo, c_.imlTopButton);
-  }
-}
+void frmMain::RedrawTabStrip() { tabs_.Redraw(); }
 
 }  // namespace quillmere

@@ -1,5 +1,6 @@
-// The main window: its controls, the program's state and every handler of the window's events.
-// The handlers are defined in the folder of the part of the program that owns them.
+// The main window: its controls, the program's state, its parts (the tab strip, the category
+// pane and the template list), and every handler of the window's events, which coordinate the
+// parts.
 #pragma once
 
 #include <string>
@@ -8,13 +9,10 @@
 #include "app/ProgramState.h"
 #include "app/Services.h"
 #include "categories/CategoryPane.h"
+#include "tabs/TabStrip.h"
 #include "templates/TemplateList.h"
 
 namespace quillmere {
-
-// Mouse buttons and keys as the window's events report them.
-inline constexpr int kLeftButton = 1;
-inline constexpr int kKeyReturn = 13;
 
 class frmMain {
  public:
@@ -56,16 +54,14 @@ class frmMain {
 
  private:
   void RedrawTabStrip();
-  std::string PagePath() const;
   void RecoverPage(const RuntimeError& error);
   void ListWhileThePageIsAway();
-  void OpenPendingTemplate();
   void ShowFirstCategory();
 
   Controls c_;
   Services s_;
   ProgramState state_;
-  // Each part's own state, declared in that part's folder.
+  TabStrip tabs_;
   CategoryPane pane_;
   TemplateList list_;
 };

@@ -26,12 +26,12 @@ const std::array<CatalogueEntry, 6> kCatalogue{{
 
 }  // namespace
 
-void LoadCategories(ProgramState& state, Int16 tabIndex) {
-  state.List1.clear();
-  const std::string& name = state.Tab(tabIndex).Text;
+void LoadCategories(const TabRecords& tabs, CategoryNames& names, Int16 tabIndex) {
+  names.List1.clear();
+  const std::string& name = tabs.Tab(tabIndex).Text;
   for (const CatalogueEntry& entry : kCatalogue) {
     if (entry.application != name) continue;
-    for (std::string_view category : entry.categories) state.List1.emplace_back(category);
+    for (std::string_view category : entry.categories) names.List1.emplace_back(category);
     return;
   }
 }

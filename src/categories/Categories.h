@@ -2,17 +2,26 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "app/ProgramState.h"
+#include "tabs/TabStrip.h"
 
 namespace quillmere {
 
+// The categories of the application being shown: the part of the program's state that the
+// category pane keeps.
+struct CategoryNames {
+  std::string FirstCategory;
+  // The category names of the application being shown, in order.
+  std::vector<std::string> List1;
+};
+
 // Replaces List1 with the categories of the application at AppTabs(tabIndex), in catalogue
 // order; an application the catalogue does not know gets none.
-void LoadCategories(ProgramState& state, Int16 tabIndex);
+void LoadCategories(const TabRecords& tabs, CategoryNames& names, Int16 tabIndex);
 
 // Reloads the category list for AppTabs(tabIndex) and returns the markup of its table; records
 // the first category in FirstCategory when there is one.
-std::string BuildCategoryTable(ProgramState& state, Int16 tabIndex);
+std::string BuildCategoryTable(const TabRecords& tabs, CategoryNames& names, Int16 tabIndex);
 
 }  // namespace quillmere

@@ -37,7 +37,7 @@ std::optional<Int16> TabForShortcut(int KeyCode, int Shift, Int16 active, Int16 
     return Neighbour(active, count, -1);
   }
   if (Shift == kAltMask && KeyCode >= kKey1 && KeyCode < kKey1 + count.Value() &&
-      KeyCode <= kKey1 + 8) {
+      KeyCode <= kKey9) {
     return Int16(KeyCode - kKey1);
   }
   return std::nullopt;

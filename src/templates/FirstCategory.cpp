@@ -1,21 +1,19 @@
 // Listing the first category of the application being shown. Its folder may be missing, or the
 // whole collection may be: then the list must not go on showing another application's
 // templates, so it is emptied, and the user is told which folder is missing, once.
-#include "app/frmMain.h"
+#include "templates/TemplateList.h"
 
 namespace quillmere {
 
-void frmMain::ShowFirstCategory() {
+void TemplateList::ShowFirst(const std::string& FirstCategory) {
   try {
-    ShowCategory(state_.FirstCategory);
+    Show(FirstCategory);
   } catch (const RuntimeError& error) {
     if (error.Number() != errors::kPathNotFound) throw;
-    c_.lvwTemplate.Clear();
-    c_.lvwTemplate.SetIcons(nullptr);
-    c_.imlTemplate.Clear();
+    Empty();
     // Name the collection's own folder where that is what is missing.
     try {
-      s_.files.FilesIn(state_.TemplatesRoot);
+      s_.files.FilesIn(TemplatesRoot_);
     } catch (const RuntimeError& rootMissing) {
       s_.session.ReportError(rootMissing);
       return;

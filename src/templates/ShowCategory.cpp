@@ -6,13 +6,13 @@
 #include <optional>
 #include <string_view>
 
-#include "app/frmMain.h"
 #include "runtime/KeyIndex.h"
 #include "runtime/Path.h"
 #include "runtime/Text.h"
 #include "runtime/Utf8.h"
 #include "templates/FileNames.h"
 #include "templates/TemplateFormats.h"
+#include "templates/TemplateList.h"
 
 namespace quillmere {
 
@@ -91,8 +91,8 @@ class PreviewIndex {
 // that has a picture; the other shows the application's picture.
 class TemplateRows : public platform::ItemSource {
  public:
-  TemplateRows(const Services& services, platform::FolderListing listing, std::string folder,
-               platform::PicturePtr defaultIcon)
+  TemplateRows(const TemplateList::Services& services, platform::FolderListing listing,
+               std::string folder, platform::PicturePtr defaultIcon)
       : s_(services),
         listing_(std::move(listing)),
         folder_(std::move(folder)),
@@ -227,7 +227,7 @@ class TemplateRows : public platform::ItemSource {
     return resolved;
   }
 
-  Services s_;  // references, copied
+  TemplateList::Services s_;  // references, copied
   platform::FolderListing listing_;
   std::string folder_;  // as the tags name it
   platform::PicturePtr defaultIcon_;
@@ -239,9 +239,9 @@ class TemplateRows : public platform::ItemSource {
 
 }  // namespace
 
-void frmMain::ShowCategory(const std::string& FolderName) {
+void TemplateList::Show(const std::string& FolderName) {
   const std::string application =
-      state_.TemplatesRoot + kPathSeparator + state_.ActiveRecord().Text + kPathSeparator;
+      TemplatesRoot_ + kPathSeparator + state_.ActiveRecord().Text + kPathSeparator;
   std::string folder = application + FolderName;
   // A folder that cannot be read fails here, before anything on screen has changed.
   platform::FolderListing listing;
@@ -261,9 +261,7 @@ void frmMain::ShowCategory(const std::string& FolderName) {
     folder = application + *big5;
   }
 
-  c_.lvwTemplate.Clear();
-  c_.lvwTemplate.SetIcons(nullptr);
-  c_.imlTemplate.Clear();
+  Empty();
   if (FolderName.empty()) return;
 
   const platform::PicturePtr defaultIcon = c_.imlTopButton.Item(state_.ActiveRecord().DefaultIcon);

@@ -35,9 +35,9 @@ TEST(Catalogue, GivesEachApplicationItsCategoriesInOrder) {
     SCOPED_TRACE(name);
     ProgramState state = StateFor(name);
     state.List1 = {"left over"};
-    LoadCategories(state, 0);
+    LoadCategories(state, state, 0);
     EXPECT_EQ(state.List1, expected);
-    LoadCategories(state, 0);
+    LoadCategories(state, state, 0);
     EXPECT_EQ(state.List1, expected) << "replaced, not merged";
   }
 }
@@ -45,7 +45,7 @@ TEST(Catalogue, GivesEachApplicationItsCategoriesInOrder) {
 TEST(Catalogue, AnIndexOutOfRangeFailsAfterEmptyingTheList) {
   ProgramState state = StateFor("Word");
   state.List1 = {"left over"};
-  EXPECT_RUNTIME_ERROR(LoadCategories(state, 5), errors::kSubscriptOutOfRange);
+  EXPECT_RUNTIME_ERROR(LoadCategories(state, state, 5), errors::kSubscriptOutOfRange);
   EXPECT_TRUE(state.List1.empty());
 }
 
@@ -62,15 +62,15 @@ TEST(CategoryTable, WritesTheWholeWordTable) {
       "<tr><td id='item6' style='COLOR: #000099'>名片標籤卡片</td></tr>"
       "<tr><td id='item7' style='COLOR: #000099'>電子報</td></tr>"
       "</table>";
-  EXPECT_EQ(BuildCategoryTable(state, 0), expected);
+  EXPECT_EQ(BuildCategoryTable(state, state, 0), expected);
   EXPECT_EQ(state.FirstCategory, "行銷業務");
-  EXPECT_EQ(BuildCategoryTable(state, 0), expected) << "the same text twice in a row";
+  EXPECT_EQ(BuildCategoryTable(state, state, 0), expected) << "the same text twice in a row";
 }
 
 TEST(CategoryTable, AnApplicationWithoutCategoriesGetsAnEmptyTable) {
   ProgramState state = StateFor("Outlook Today");
   state.FirstCategory = "earlier";
-  EXPECT_EQ(BuildCategoryTable(state, 0),
+  EXPECT_EQ(BuildCategoryTable(state, state, 0),
             "<table id='ItemClick' style='cursor: hand;color=000099' cellspacing=-1 "
             "onmouseover='DoOver()' onmouseout='DoOut()' onclick='DoClick()'></table>");
   EXPECT_EQ(state.FirstCategory, "earlier");
@@ -81,7 +81,7 @@ TEST(CategoryTable, TheTableTakesTheActiveColourAndTheCellsTheirOwn) {
   state.AppTabs[1] = std::make_unique<clsAppTab>();
   state.AppTabs[1]->Initial("Publisher");
   state.ActiveTab = 0;
-  const std::string markup = BuildCategoryTable(state, 1);
+  const std::string markup = BuildCategoryTable(state, state, 1);
   EXPECT_NE(markup.find("color=000099'"), std::string::npos);
   EXPECT_NE(markup.find("<td id='item6' style='COLOR: #003333'>Web 網站</td>"), std::string::npos);
   EXPECT_EQ(markup.find("item0"), std::string::npos);

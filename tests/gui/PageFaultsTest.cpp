@@ -267,14 +267,18 @@ TEST_F(PageFaultsTest, AClickOnATableReplacedSinceChoosesNothing) {
   // The page is slow to pass a click on: the click is made on Word's table, and by the time the
   // program hears of it a press on Excel's tab has replaced that table. Excel has a category of
   // the clicked cell's name (行政管理), which the late click must not list.
+  // The page says so in its title as the click begins, so that the tab is pressed only once the
+  // click is under way on Word's table (else the press could win and the click land on Excel's).
   Start(
       PageWith("window.addEventListener('click', function () {"
+               "  document.title = 'clicked';"
                "  var until = Date.now() + 300; while (Date.now() < until) {}"
                "}, true);"));
   ASSERT_TRUE(ShowsTemplates({"企劃書"}));
   const QPoint second = CentreOfCell("item2");
   ASSERT_FALSE(second.isNull());
   QTest::mouseClick(Window().ieCategory->focusProxy(), Qt::LeftButton, {}, second);
+  ASSERT_TRUE(WaitFor([&] { return Window().ieCategory->page()->title() == "clicked"; }));
   QTest::mouseClick(Window().picLogo, Qt::LeftButton, {}, StripPoint(4500, 1300));
   ASSERT_TRUE(WaitFor([&] { return Cells() == kExcelCells; }));
   // The click's news comes after the display: an absence, watched for a while.

@@ -18,6 +18,7 @@
 #include "platform/qt/QtPictureLoader.h"
 #include "platform/qt/QtPreview.h"
 #include "runtime/RuntimeError.h"
+#include "templates/Previews.h"
 
 namespace quillmere::qt {
 namespace {
@@ -49,7 +50,7 @@ class PreviewLimits : public ::testing::Test {
     std::shared_ptr<const QtPreview> picture;
     const auto error = test::ErrorRaisedBy([&] {
       picture = std::dynamic_pointer_cast<const QtPreview>(
-          loader.LoadPicture(path, {path.substr(path.rfind('/') + 1), kind, size}, nullptr));
+          listed.LoadPicture(path, {path.substr(path.rfind('/') + 1), kind, size}, nullptr));
     });
     // A refusal is an invalid picture, never another error.
     if (error) {
@@ -60,6 +61,8 @@ class PreviewLimits : public ::testing::Test {
 
   quillmere::test::QtTestTree dir;
   QtPictureLoader loader;
+  // As the template list asks for them: judged from the listing first.
+  ListedPreviews listed{loader};
 };
 
 TEST_F(PreviewLimits, TheListingAloneRefusesWhatCannotBeAPreview) {

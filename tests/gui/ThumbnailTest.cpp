@@ -18,6 +18,7 @@
 #include "platform/qt/PreviewDecoder.h"
 #include "platform/qt/QtPictureLoader.h"
 #include "platform/qt/QtPreview.h"
+#include "templates/Previews.h"
 
 namespace quillmere::qt {
 namespace {
@@ -189,17 +190,18 @@ TEST_F(Thumbnails, APictureWithAPaletteIsFittedInFullColour) {
 
 TEST_F(Thumbnails, TheListingAloneRefusesWhatCannotBeAnArchive) {
   using Kind = platform::FileEntry::Kind;
+  ListedPreviews listed{loader};
   struct Listed {
     Kind kind;
     std::optional<std::uint64_t> size;
   };
-  for (const Listed listed :
+  for (const Listed entry :
        {Listed{Kind::Other, std::nullopt}, Listed{Kind::Regular, 21}, Listed{Kind::Regular, 0}}) {
     EXPECT_RUNTIME_ERROR(
-        loader.LoadThumbnail("/c/a.ott", {"a.ott", listed.kind, listed.size}, nullptr),
+        listed.LoadThumbnail("/c/a.ott", {"a.ott", entry.kind, entry.size}, nullptr),
         errors::kInvalidPicture);
   }
-  EXPECT_NO_THROW(loader.LoadThumbnail("/c/a.ott", {"a.ott", Kind::Regular, 22}, nullptr));
+  EXPECT_NO_THROW(listed.LoadThumbnail("/c/a.ott", {"a.ott", Kind::Regular, 22}, nullptr));
 }
 
 }  // namespace

@@ -8,11 +8,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "templates/Previews.h"
+
 namespace quillmere::qt {
 
-inline constexpr int kPreviewSide = 102;
-// The most memory one decoded preview may take, and so the largest preview file read.
-inline constexpr std::int64_t kPreviewMemoryLimit = 64 << 20;
+using quillmere::kPreviewMemoryLimit;
+using quillmere::kPreviewSide;
 
 // What a bitmap's headers promise.
 struct BitmapHeader {

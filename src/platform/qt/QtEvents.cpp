@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "runtime/Keys.h"
+
 namespace quillmere::qt {
 
 // The embedded browser's objects come from a library built without run-time type information,
@@ -23,65 +25,65 @@ QUILLMERE_NO_DYNAMIC_TYPE_CHECK QWidget* WidgetOfWindow(QObject* receiver, const
 int ButtonOf(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
-      return 1;
+      return kLeftButton;
     case Qt::RightButton:
-      return 2;
+      return kRightButton;
     case Qt::MiddleButton:
-      return 4;
+      return kMiddleButton;
     default:
       return 0;
   }
 }
 
 int ShiftOf(Qt::KeyboardModifiers modifiers) {
-  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-         (modifiers & Qt::AltModifier ? 4 : 0);
+  return (modifiers & Qt::ShiftModifier ? kShiftMask : 0) |
+         (modifiers & Qt::ControlModifier ? kCtrlMask : 0) |
+         (modifiers & Qt::AltModifier ? kAltMask : 0);
 }
 
 int KeyCodeOf(int qtKey) {
   switch (qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return 13;
+      return kKeyReturn;
     case Qt::Key_Backspace:
-      return 8;
+      return kKeyBack;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:  // Shift+Tab: the shift state says so
-      return 9;
+      return kKeyTab;
     case Qt::Key_Shift:
-      return 16;
+      return kKeyShift;
     case Qt::Key_Control:
-      return 17;
+      return kKeyControl;
     case Qt::Key_Alt:
-      return 18;
+      return kKeyMenu;
     case Qt::Key_Escape:
-      return 27;
+      return kKeyEscape;
     case Qt::Key_Space:
-      return 32;
+      return kKeySpace;
     case Qt::Key_PageUp:
-      return 33;
+      return kKeyPageUp;
     case Qt::Key_PageDown:
-      return 34;
+      return kKeyPageDown;
     case Qt::Key_End:
-      return 35;
+      return kKeyEnd;
     case Qt::Key_Home:
-      return 36;
+      return kKeyHome;
     case Qt::Key_Left:
-      return 37;
+      return kKeyLeft;
     case Qt::Key_Up:
-      return 38;
+      return kKeyUp;
     case Qt::Key_Right:
-      return 39;
+      return kKeyRight;
     case Qt::Key_Down:
-      return 40;
+      return kKeyDown;
     case Qt::Key_Delete:
-      return 46;
+      return kKeyDelete;
     default:
       // Letters and digits are their own codes; other keys have none here.
-      return (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) ||
-                     (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-                 ? qtKey
-                 : 0;
+      static_assert(Qt::Key_A == kKeyA && Qt::Key_Z == kKeyZ && Qt::Key_0 == kKey0 &&
+                    Qt::Key_9 == kKey9);
+      return (qtKey >= kKeyA && qtKey <= kKeyZ) || (qtKey >= kKey0 && qtKey <= kKey9) ? qtKey : 0;
   }
 }
 

@@ -9,35 +9,20 @@
 
 namespace quillmere::qt {
 
-namespace {
-// The file header and the smallest information header.
-constexpr std::uint64_t kSmallestBitmap = 14 + 12;
-// The end of a zip archive's central directory, which every archive holds.
-constexpr std::uint64_t kSmallestZip = 22;
-}  // namespace
-
 QtPictureLoader::QtPictureLoader() : QtPictureLoader(std::make_shared<platform::ZipArchive>()) {}
 
 QtPictureLoader::QtPictureLoader(std::shared_ptr<platform::Archive> archives)
     : archives_(std::move(archives)) {}
 
 platform::PicturePtr QtPictureLoader::LoadPicture(const std::string& path,
-                                                  const platform::FileEntry& file,
+                                                  const platform::FileEntry& /*file*/,
                                                   platform::PicturePtr fallback) {
-  // Never a FIFO, a device or a folder: opening one could block or read without end.
-  if (file.kind == platform::FileEntry::Kind::Other) throw errors::InvalidPicture(path);
-  if (file.size && (*file.size < kSmallestBitmap ||
-                    *file.size > static_cast<std::uint64_t>(kPreviewMemoryLimit))) {
-    throw errors::InvalidPicture(path);
-  }
   return Preview(path, fallback, QtPreview::Source::Bitmap);
 }
 
 platform::PicturePtr QtPictureLoader::LoadThumbnail(const std::string& path,
-                                                    const platform::FileEntry& file,
+                                                    const platform::FileEntry& /*file*/,
                                                     platform::PicturePtr fallback) {
-  if (file.kind == platform::FileEntry::Kind::Other) throw errors::InvalidPicture(path);
-  if (file.size && *file.size < kSmallestZip) throw errors::InvalidPicture(path);
   return Preview(path, fallback, QtPreview::Source::Thumbnail);
 }
 

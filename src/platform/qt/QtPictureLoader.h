@@ -1,5 +1,5 @@
-// Loading template previews. At fill time a preview is judged only from what the folder
-// listing told about it; it is read, checked and decoded as a bitmap (or the thumbnail read from
+// Loading template previews. At fill time a preview is only named (the list has judged it from
+// the folder listing); it is read, checked and decoded as a bitmap (or the thumbnail read from
 // the template's package) when the list draws it, so a folder of thousands costs what the
 // screen shows.
 #pragma once
@@ -8,12 +8,13 @@
 
 #include "platform/PictureLoader.h"
 #include "platform/qt/QtPreview.h"
+#include "templates/Previews.h"
 
 namespace quillmere::qt {
 
 class QtPictureLoader : public platform::PictureLoader {
  public:
-  static constexpr int kPictureSize = 102;
+  static constexpr int kPictureSize = kPreviewSide;
 
   QtPictureLoader();
   // Reading templates' packages through these archives.
