@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/QtProgram.h"
+#include "qt/QtProgram.h"
 
 namespace {
 

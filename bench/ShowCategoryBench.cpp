@@ -24,11 +24,11 @@
 #include <vector>
 
 #include "fakes/Fakes.h"
-#include "platform/qt/Pictures.h"
-#include "platform/qt/PreviewDecoder.h"
-#include "platform/qt/QtListView.h"
-#include "platform/qt/QtPictureLoader.h"
-#include "platform/std/DiskFileSystem.h"
+#include "qt/Pictures.h"
+#include "qt/PreviewDecoder.h"
+#include "qt/QtListView.h"
+#include "qt/QtPictureLoader.h"
+#include "std/DiskFileSystem.h"
 
 using namespace quillmere;
 

@@ -20,14 +20,14 @@
 #include <map>
 #include <vector>
 
+#include "core/templates/Thumbnails.h"
 #include "fakes/Fakes.h"
-#include "platform/qt/Pictures.h"
-#include "platform/qt/PreviewDecoder.h"
-#include "platform/qt/QtListView.h"
-#include "platform/qt/QtPictureLoader.h"
-#include "platform/std/DiskFileSystem.h"
-#include "platform/zip/ZipArchive.h"
-#include "templates/Thumbnails.h"
+#include "qt/Pictures.h"
+#include "qt/PreviewDecoder.h"
+#include "qt/QtListView.h"
+#include "qt/QtPictureLoader.h"
+#include "std/DiskFileSystem.h"
+#include "zip/ZipArchive.h"
 
 using namespace quillmere;
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/InternetShortcut.h"
-#include "runtime/Utf8.h"
+#include "core/runtime/Utf8.h"
+#include "core/templates/InternetShortcut.h"
 
 namespace {
 

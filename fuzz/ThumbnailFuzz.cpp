@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/qt/PreviewDecoder.h"
-#include "platform/zip/ZipArchive.h"
-#include "templates/Thumbnails.h"
+#include "core/templates/Thumbnails.h"
+#include "qt/PreviewDecoder.h"
+#include "zip/ZipArchive.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <QProcessEnvironment>
 #include <cstdio>
 
-#include "platform/qt/CommandLine.h"
-#include "platform/qt/QtFonts.h"
-#include "platform/qt/QtProgram.h"
-#include "platform/qt/QtQuiet.h"
-#include "platform/qt/RootSandbox.h"
-#include "platform/qt/Translations.h"
+#include "qt/CommandLine.h"
+#include "qt/QtFonts.h"
+#include "qt/QtProgram.h"
+#include "qt/QtQuiet.h"
+#include "qt/RootSandbox.h"
+#include "qt/Translations.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Builds a Controls the one way the program allows, and, with SWAPPED_NAMES or PLAIN_LIST, two
 // ways that swap the top and bottom bands and must not compile; with MISSING_MEMBER, one that
 // leaves the top band out and must not compile either.
-#include "app/Controls.h"
+#include "core/app/Controls.h"
 
 namespace quillmere {
 

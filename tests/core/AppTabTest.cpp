@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/tabs/clsAppTab.h"
 #include "fakes/ExpectError.h"
-#include "tabs/clsAppTab.h"
 
 namespace quillmere {
 namespace {

@@ -1,8 +1,8 @@
 // Telling UTF-8 names from others, and converting names to and from Big5 on this system.
 #include <gtest/gtest.h>
 
-#include "platform/std/DiskFileSystem.h"
-#include "runtime/Utf8.h"
+#include "core/runtime/Utf8.h"
+#include "std/DiskFileSystem.h"
 
 namespace quillmere {
 namespace {

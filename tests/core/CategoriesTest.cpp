@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "categories/Categories.h"
+#include "core/categories/Categories.h"
 #include "fakes/ExpectError.h"
 #include "fakes/Fakes.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/runtime/Checked.h"
 #include "fakes/ExpectError.h"
-#include "runtime/Checked.h"
 
 namespace quillmere {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <fstream>
 
+#include "core/runtime/Path.h"
 #include "fakes/ExpectError.h"
 #include "fakes/TestTree.h"
-#include "platform/std/DiskFileSystem.h"
-#include "runtime/Path.h"
+#include "std/DiskFileSystem.h"
 
 namespace quillmere::platform {
 namespace {

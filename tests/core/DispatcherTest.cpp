@@ -4,7 +4,7 @@
 #include <new>
 #include <utility>
 
-#include "app/Dispatcher.h"
+#include "core/app/Dispatcher.h"
 #include "fakes/Fakes.h"
 
 namespace quillmere {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/templates/FileNames.h"
 #include "fakes/ExpectError.h"
-#include "templates/FileNames.h"
 
 namespace quillmere {
 namespace {

@@ -2,7 +2,7 @@
 // address.
 #include <gtest/gtest.h>
 
-#include "platform/InternetShortcut.h"
+#include "core/templates/InternetShortcut.h"
 
 namespace quillmere::platform {
 namespace {

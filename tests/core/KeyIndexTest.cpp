@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/KeyIndex.h"
+#include "core/runtime/KeyIndex.h"
 
 namespace quillmere {
 namespace {

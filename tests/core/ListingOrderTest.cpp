@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/std/DiskFileSystem.h"
+#include "std/DiskFileSystem.h"
 
 namespace quillmere::platform {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "core/templates/Previews.h"
 #include "fakes/Fakes.h"
 #include "fakes/NativePath.h"
-#include "templates/Previews.h"
 
 namespace quillmere {
 namespace {

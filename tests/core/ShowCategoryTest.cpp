@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/templates/TemplateFormats.h"
 #include "fakes/ExpectError.h"
 #include "fakes/Fakes.h"
-#include "templates/TemplateFormats.h"
 
 namespace quillmere {
 namespace {

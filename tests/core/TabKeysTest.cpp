@@ -2,8 +2,8 @@
 // switches exactly as a press on the tab does.
 #include <gtest/gtest.h>
 
+#include "core/tabs/TabKeys.h"
 #include "fakes/Fakes.h"
-#include "tabs/TabKeys.h"
 
 namespace quillmere {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "templates/Thumbnails.h"
+#include "core/templates/Thumbnails.h"
 
 namespace quillmere {
 namespace {

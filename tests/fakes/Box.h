@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "platform/Control.h"
+#include "core/ports/Control.h"
 
 namespace quillmere::test {
 

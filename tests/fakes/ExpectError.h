@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "runtime/RuntimeError.h"
+#include "core/runtime/RuntimeError.h"
 
 namespace quillmere::test {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/runtime/RuntimeError.h"
 #include "fakes/NativePath.h"
-#include "runtime/RuntimeError.h"
 
 namespace quillmere::fakes {
 

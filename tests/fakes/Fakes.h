@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/FormDesign.h"
-#include "app/frmMain.h"
+#include "core/app/FormDesign.h"
+#include "core/app/frmMain.h"
 #include "fakes/NativePath.h"
 
 namespace quillmere::fakes {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "runtime/Path.h"
+#include "core/runtime/Path.h"
 
 namespace quillmere::test {
 

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "platform/qt/QtListView.h"
+#include "qt/QtListView.h"
 
 namespace quillmere::qt {
 

@@ -11,9 +11,9 @@
 
 #include "gui/EventLoop.h"
 #include "gui/QtTestTree.h"
-#include "platform/qt/CommandLine.h"
-#include "platform/qt/QtProgram.h"
-#include "platform/qt/QtSession.h"
+#include "qt/CommandLine.h"
+#include "qt/QtProgram.h"
+#include "qt/QtSession.h"
 
 namespace quillmere::qt {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "fakes/Box.h"
 #include "fakes/Fakes.h"
-#include "platform/qt/MainWindow.h"
+#include "qt/MainWindow.h"
 
 namespace quillmere::qt {
 namespace {

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QTest>
 
-#include "platform/qt/QtPicture.h"
-#include "platform/qt/QtPictureBox.h"
+#include "qt/QtPicture.h"
+#include "qt/QtPictureBox.h"
 
 namespace quillmere::qt {
 namespace {

@@ -12,13 +12,13 @@
 #include <chrono>
 #include <future>
 
+#include "core/runtime/RuntimeError.h"
+#include "core/templates/Previews.h"
 #include "fakes/ExpectError.h"
 #include "gui/QtTestTree.h"
-#include "platform/qt/PreviewDecoder.h"
-#include "platform/qt/QtPictureLoader.h"
-#include "platform/qt/QtPreview.h"
-#include "runtime/RuntimeError.h"
-#include "templates/Previews.h"
+#include "qt/PreviewDecoder.h"
+#include "qt/QtPictureLoader.h"
+#include "qt/QtPreview.h"
 
 namespace quillmere::qt {
 namespace {

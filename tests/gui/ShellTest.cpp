@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "fakes/TestTree.h"
-#include "platform/qt/QtShell.h"
+#include "qt/QtShell.h"
 
 namespace quillmere::qt {
 namespace {

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QFontInfo>
 
-#include "platform/qt/QtFonts.h"
+#include "qt/QtFonts.h"
 
 namespace quillmere::qt {
 namespace {

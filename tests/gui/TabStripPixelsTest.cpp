@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "fakes/Fakes.h"
-#include "platform/qt/Pictures.h"
-#include "platform/qt/QtPictureBox.h"
+#include "qt/Pictures.h"
+#include "qt/QtPictureBox.h"
 
 namespace quillmere::qt {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <QCoreApplication>
 
-#include "platform/qt/ErrorWording.h"
-#include "platform/qt/Translations.h"
+#include "qt/ErrorWording.h"
+#include "qt/Translations.h"
 
 namespace quillmere::qt {
 namespace {

@@ -18,7 +18,7 @@
 #include "gui/Captions.h"
 #include "gui/Evaluate.h"
 #include "gui/EventLoop.h"
-#include "platform/qt/QtProgram.h"
+#include "qt/QtProgram.h"
 
 namespace quillmere::qt {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "gui/Evaluate.h"
-#include "platform/qt/web/QtBrowser.h"
+#include "qt/web/QtBrowser.h"
 
 namespace quillmere::test {
 

@@ -22,7 +22,7 @@
 #include "gui/Evaluate.h"
 #include "gui/QtTestTree.h"
 #include "gui/web/BrowserHost.h"
-#include "platform/qt/web/QtBrowser.h"
+#include "qt/web/QtBrowser.h"
 
 using quillmere::qt::QtBrowser;
 

@@ -12,7 +12,7 @@
 #include "ReachingOut.h"
 #include "gui/QtTestTree.h"
 #include "gui/web/BrowserHost.h"
-#include "platform/qt/web/QtBrowser.h"
+#include "qt/web/QtBrowser.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <QWebEnginePage>
 #include <QtTest>
 
+#include "core/runtime/RuntimeError.h"
 #include "fakes/ExpectError.h"
 #include "gui/QtTestTree.h"
 #include "gui/web/BrowserHost.h"
-#include "platform/qt/web/QtBrowser.h"
-#include "runtime/RuntimeError.h"
+#include "qt/web/QtBrowser.h"
 
 using quillmere::qt::QtBrowser;
 

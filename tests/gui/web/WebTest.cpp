@@ -13,8 +13,8 @@
 #include "fakes/ExpectError.h"
 #include "gui/QtTestTree.h"
 #include "gui/web/BrowserHost.h"
-#include "platform/qt/web/QtBrowser.h"
-#include "platform/qt/web/QtDocument.h"
+#include "qt/web/QtBrowser.h"
+#include "qt/web/QtDocument.h"
 
 using quillmere::platform::ClickedElement;
 using quillmere::platform::Document;

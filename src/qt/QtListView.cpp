@@ -1,0 +1,527 @@
+#include "qt/QtListView.h"
+
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QThreadPool>
+#include <QTimer>
+#include <cmath>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+
+#include "core/runtime/RuntimeError.h"
+#include "qt/QtEvents.h"
+#include "qt/QtPicture.h"
+#include "qt/QtPictureLoader.h"
+#include "qt/QtPreview.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace quillmere::qt {
+
+namespace {
+
+constexpr int kPicture = QtPictureLoader::kPictureSize;
+constexpr QSize kGrid(kPicture + 36, kPicture + 46);
+constexpr int kCaptionLines = 2;
+// A list this long leaves enough freed memory behind to be worth handing back to the system.
+constexpr std::size_t kLargeList = 2000;
+
+// Every item the same size: the picture and room for two lines of caption, the caption at the
+// top of that room, so a long name wraps to a second line and is elided after it.
+class TemplateDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    // The size of an item whose caption is one line, and room for the lines after it, as tall
+    // as the Chinese captions set them. Worked out without the item's own data, so that no
+    // preview is decoded for it.
+    QStyleOptionViewItem oneLine = option;
+    oneLine.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    oneLine.text = QStringLiteral("範X");
+    oneLine.decorationSize = QSize(kPicture, kPicture);
+    const QWidget* view = option.widget;
+    const QStyle* style = view != nullptr ? view->style() : QApplication::style();
+    QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &oneLine, QSize(), view);
+    QTextLayout layout(oneLine.text, option.font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    size.rheight() += static_cast<int>(std::ceil(line.height())) * (kCaptionLines - 1);
+    size.setWidth(std::max(size.width(), kGrid.width() - 4));
+    return size;
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+  }
+};
+
+}  // namespace
+
+// The list's items as Qt's view sees them: rows that come and go only by the list's doing.
+class TemplateModel : public QAbstractListModel {
+ public:
+  explicit TemplateModel(QtListView& list) : QAbstractListModel(&list), list_(list) {}
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : shown_; }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= shown_) return {};
+    const auto row = static_cast<std::size_t>(index.row());
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::ToolTipRole:
+      case Qt::AccessibleTextRole:
+        // The tooltip keeps the whole name that the caption may elide.
+        return QString::fromStdString(list_.CaptionAt(row));
+      case Qt::DecorationRole:
+        return list_.IconOf(row);
+      default:
+        return {};
+    }
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+  }
+
+  void Show(int rows) {
+    if (rows <= shown_) return;
+    beginInsertRows(QModelIndex(), shown_, rows - 1);
+    shown_ = rows;
+    endInsertRows();
+  }
+
+  void Reset() {
+    beginResetModel();
+    shown_ = 0;
+    endResetModel();
+  }
+
+ private:
+  QtListView& list_;
+  int shown_ = 0;
+};
+
+QtListView::QtListView(QWidget* parent)
+    : QListView(parent), QtPlaced(this), model_(new TemplateModel(*this)) {
+  setModel(model_);
+  setItemDelegate(new TemplateDelegate(this));
+  setViewMode(QListView::IconMode);
+  setIconSize(QSize(kPicture, kPicture));
+  // Room for the picture and two lines of caption; longer Chinese names wrap.
+  setGridSize(kGrid);
+  setWordWrap(true);
+  setTextElideMode(Qt::ElideRight);
+  setMovement(QListView::Static);
+  setResizeMode(QListView::Adjust);
+  setUniformItemSizes(true);
+  setLayoutMode(QListView::Batched);
+  setBatchSize(500);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setDragEnabled(false);
+  setFrameShape(QFrame::NoFrame);
+}
+
+// Threads that read templates' thumbnails from their archives, so that a slow folder never
+// holds up the window. The reads wait in the order their items were drawn, those on the screen
+// first; a read not yet begun is dropped when its item leaves the screen or the list is emptied.
+class ThumbnailReaders : public QThreadPool {
+ public:
+  struct Read {
+    platform::PicturePtr thumbnail;
+    std::size_t row;
+  };
+
+  ThumbnailReaders() { setMaxThreadCount(2); }
+  ~ThumbnailReaders() override {
+    Drop([](std::size_t) { return false; });
+    waitForDone();
+  }
+
+  void Queue(Read read, const QPointer<QtListView>& list) {
+    {
+      const std::lock_guard lock(mutex_);
+      waiting_.push_back(std::move(read));
+    }
+    start([this, list] { ReadNext(list); });
+  }
+
+  // Drops the reads not yet begun whose rows drop(row) says, and tells which they were.
+  template <typename Which>
+  std::vector<const platform::Picture*> Drop(const Which& drop) {
+    std::vector<const platform::Picture*> dropped;
+    const std::lock_guard lock(mutex_);
+    std::erase_if(waiting_, [&](const Read& read) {
+      if (!drop(read.row)) return false;
+      dropped.push_back(read.thumbnail.get());
+      return true;
+    });
+    return dropped;
+  }
+
+  std::size_t Waiting() {
+    const std::lock_guard lock(mutex_);
+    return waiting_.size();
+  }
+
+ private:
+  void ReadNext(const QPointer<QtListView>& list) {
+    Read read;
+    {
+      const std::lock_guard lock(mutex_);
+      if (waiting_.empty()) return;  // dropped
+      read = std::move(waiting_.front());
+      waiting_.pop_front();
+    }
+    QImage image = static_cast<const QtPreview&>(*read.thumbnail).Decode();
+    // Back on the window's thread, where the list is known to be still there or not.
+    QMetaObject::invokeMethod(
+        qApp,
+        [list, thumbnail = std::move(read.thumbnail), image = std::move(image)] {
+          if (list) list->ThumbnailRead(thumbnail, image);
+        },
+        Qt::QueuedConnection);
+  }
+
+  std::mutex mutex_;
+  std::deque<Read> waiting_;
+};
+
+QtListView::~QtListView() {
+  readers_.reset();
+  setModel(nullptr);
+}
+
+int QtListView::Count() const { return static_cast<int>(Listed() + rows_.size()); }
+
+void QtListView::Clear() {
+  const bool large = static_cast<std::size_t>(Count()) >= kLargeList;
+  model_->Reset();
+  showPending_ = false;
+  // Swapped with empty ones, so the memory of a large list is given back, not kept for reuse.
+  listed_.reset();
+  std::vector<Row>().swap(rows_);
+  byKey_.Clear();
+  keysIndexed_ = 0;
+  tagFolder_.clear();
+  decoded_.clear();
+  decodedAt_.clear();
+  reading_.clear();
+  if (readers_) readers_->Drop([](std::size_t) { return true; });
+  if (large) {
+    // The view's own layout of every item keeps its size when emptied; made afresh, it does
+    // not. The properties set here are kept.
+    setViewMode(QListView::ListMode);
+    setViewMode(QListView::IconMode);
+  }
+  viewport()->update();
+#if defined(__GLIBC__)
+  // The pictures of the items go when the program empties its image list, just after this;
+  // the freed pages are handed back to the system once that has happened.
+  if (large) QTimer::singleShot(0, this, [] { malloc_trim(0); });
+#else
+  (void)large;
+#endif
+}
+
+void QtListView::Add(const std::string& key, const std::string& text, const std::string& iconKey) {
+  if (icons_ == nullptr) throw errors::ElementNotFound(iconKey);
+  Row row;
+  row.picture = icons_->Item(iconKey);
+  // Only the pictures this platform makes can be drawn (a preview is decoded when drawn); any
+  // other is an invalid picture, found here rather than left blank when the list is painted.
+  if (row.picture && dynamic_cast<const QtPreview*>(row.picture.get()) == nullptr) {
+    Drawable(*row.picture, iconKey);
+  }
+  if (key.compare(0, text.size(), text) == 0) {
+    row.captionLength = static_cast<int>(text.size());
+  } else {
+    row.caption = std::make_unique<std::string>(text);
+  }
+  row.key = key;
+  IndexKeys();
+  rows_.push_back(std::move(row));
+  if (byKey_.Add(Listed() + rows_.size() - 1, [this](std::size_t at) { return KeyAt(at); })) {
+    rows_.pop_back();
+    throw errors::KeyNotUnique(key);
+  }
+  keysIndexed_ = static_cast<std::size_t>(Count());
+  // The view hears of new items in one batch, when the window next looks at them.
+  if (!showPending_) {
+    showPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { ShowAdded(); }, Qt::QueuedConnection);
+  }
+}
+
+void QtListView::AddItems(std::shared_ptr<const platform::ItemSource> items) {
+  if (Count() > 0) {
+    // Added after other items: made one by one.
+    for (std::size_t row = 0; row < items->Size(); ++row) {
+      const std::string key(items->Key(row));
+      Add(key, items->Text(row), items->IconKey(row));
+      SetTag(key, items->Tag(row));
+    }
+    return;
+  }
+  listed_ = std::move(items);
+  if (!showPending_ && listed_->Size() > 0) {
+    showPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { ShowAdded(); }, Qt::QueuedConnection);
+  }
+}
+
+std::string_view QtListView::KeyAt(std::size_t row) const {
+  return row < Listed() ? listed_->Key(row) : std::string_view(Added(row).key);
+}
+
+void QtListView::IndexKeys() const {
+  // A listing's keys are unique; the first of equal ones is found.
+  const auto count = static_cast<std::size_t>(Count());
+  for (; keysIndexed_ < count; ++keysIndexed_) {
+    byKey_.Add(keysIndexed_, [this](std::size_t at) { return KeyAt(at); });
+  }
+}
+
+void QtListView::ShowAdded() {
+  if (!showPending_) return;
+  showPending_ = false;
+  model_->Show(Count());
+#if defined(__GLIBC__)
+  // Filling a large list freed as much as it kept (the folder's listing, its index); that is
+  // handed back to the system once the list is on the screen.
+  if (static_cast<std::size_t>(Count()) >= kLargeList)
+    QTimer::singleShot(200, this, [] { malloc_trim(0); });
+#endif
+}
+
+int QtListView::RowWithKey(const std::string& key) const {
+  // A fill sets the tag of the item it has just added: found without a look-up.
+  if (!rows_.empty() && rows_.back().key == key) return Count() - 1;
+  IndexKeys();
+  const auto found = byKey_.Find(key, [this](std::size_t at) { return KeyAt(at); });
+  if (!found) throw errors::ElementNotFound(key);
+  return static_cast<int>(*found);
+}
+
+std::string QtListView::CaptionAt(std::size_t row) const {
+  if (row < Listed()) return listed_->Text(row);
+  const Row& added = Added(row);
+  return added.caption ? *added.caption
+                       : added.key.substr(0, static_cast<std::size_t>(added.captionLength));
+}
+
+std::string QtListView::Tag(const std::string& key) const {
+  const auto at = static_cast<std::size_t>(RowWithKey(key));
+  if (at < Listed()) return listed_->Tag(at);
+  const Row& row = Added(at);
+  if (row.tagInFolder) return tagFolder_ + key;
+  return row.tag ? *row.tag : std::string();
+}
+
+void QtListView::SetTag(const std::string& key, const std::string& tag) {
+  const auto at = static_cast<std::size_t>(RowWithKey(key));
+  if (at < Listed()) throw errors::ElementNotFound(key);  // a listing's tags are its own
+  Row& row = rows_[at - Listed()];
+  const bool endsWithKey =
+      tag.size() >= key.size() && tag.compare(tag.size() - key.size(), key.size(), key) == 0;
+  if (endsWithKey && tagFolder_.empty() && rows_.size() == 1) {
+    tagFolder_ = tag.substr(0, tag.size() - key.size());
+  }
+  if (endsWithKey && !tagFolder_.empty() && tag.size() == tagFolder_.size() + key.size() &&
+      tag.compare(0, tagFolder_.size(), tagFolder_) == 0) {
+    row.tagInFolder = true;
+    row.tag.reset();
+  } else {
+    row.tagInFolder = false;
+    row.tag = std::make_unique<std::string>(tag);
+  }
+}
+
+QString QtListView::Caption(int row) const {
+  if (row < 0 || row >= Count()) throw std::out_of_range("row");
+  return QString::fromStdString(CaptionAt(static_cast<std::size_t>(row)));
+}
+
+platform::PicturePtr QtListView::PictureOf(int row) const {
+  if (row < 0 || row >= Count()) throw std::out_of_range("row");
+  const auto at = static_cast<std::size_t>(row);
+  return at < Listed() ? listed_->Icon(at) : Added(at).picture;
+}
+
+QRect QtListView::ItemRect(int row) {
+  ShowAdded();
+  return visualRect(model_->index(row));
+}
+
+std::optional<std::string> QtListView::SelectedKey() const {
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) return std::nullopt;
+  return std::string(KeyAt(static_cast<std::size_t>(selected.first().row())));
+}
+
+void QtListView::EnsureVisible(int index) {
+  ShowAdded();
+  const QModelIndex target = model_->index(index);
+  if (target.isValid()) scrollTo(target);
+}
+
+void QtListView::SetIcons(const platform::ImageList* icons) {
+  icons_ = icons;
+  viewport()->update();
+}
+
+QIcon QtListView::IconOf(std::size_t row) const {
+  if (icons_ == nullptr) return {};
+  const platform::PicturePtr shown = row < Listed() ? listed_->Icon(row) : Added(row).picture;
+  if (!shown) return {};
+  const platform::Picture* picture = shown.get();
+  if (const auto found = decodedAt_.find(picture); found != decodedAt_.end()) {
+    decoded_.splice(decoded_.begin(), decoded_, found->second);
+    return found->second->icon;
+  }
+
+  QIcon icon;
+  const auto* preview = dynamic_cast<const QtPreview*>(picture);
+  if (preview != nullptr && preview->ReadsArchive()) {
+    const auto* fallback = dynamic_cast<const QtPicture*>(preview->Fallback().get());
+    if (reading_.emplace(picture, row).second) {
+      auto* self = const_cast<QtListView*>(this);
+      if (!readers_) self->readers_ = std::make_unique<ThumbnailReaders>();
+      readers_->Queue({shown, row}, QPointer<QtListView>(self));
+    }
+    return fallback != nullptr ? QIcon(fallback->Pixmap()) : QIcon();
+  }
+  if (preview != nullptr) {
+    const QImage image = preview->Decode();
+    if (!image.isNull()) {
+      icon = QIcon(QPixmap::fromImage(image));
+    } else if (const auto* fallback = dynamic_cast<const QtPicture*>(preview->Fallback().get())) {
+      // Not a picture after all: drawn as the picture the program gave for that case.
+      icon = QIcon(fallback->Pixmap());
+    }
+  } else if (const auto* builtIn = dynamic_cast<const QtPicture*>(picture)) {
+    icon = QIcon(builtIn->Pixmap());
+  }
+  Keep(shown, icon);
+  return icon;
+}
+
+void QtListView::Keep(const platform::PicturePtr& picture, const QIcon& icon) const {
+  decoded_.push_front({picture, icon});
+  decodedAt_[picture.get()] = decoded_.begin();
+  while (static_cast<int>(decoded_.size()) > decodedLimit_) {
+    decodedAt_.erase(decoded_.back().picture.get());
+    decoded_.pop_back();
+  }
+}
+
+void QtListView::ThumbnailRead(const platform::PicturePtr& picture, const QImage& image) {
+  // A thumbnail of a list emptied meanwhile is not kept.
+  if (reading_.erase(picture.get()) == 0) return;
+  const auto& preview = static_cast<const QtPreview&>(*picture);
+  QIcon icon;
+  if (!image.isNull()) {
+    icon = QIcon(QPixmap::fromImage(image));
+  } else if (const auto* fallback = dynamic_cast<const QtPicture*>(preview.Fallback().get())) {
+    icon = QIcon(fallback->Pixmap());
+  }
+  Keep(picture, icon);
+  viewport()->update();
+}
+
+void QtListView::resizeEvent(QResizeEvent* event) {
+  QListView::resizeEvent(event);
+  // The pictures on the screen and a screen's worth around them.
+  const QSize area = viewport()->size();
+  const int columns = std::max(1, area.width() / kGrid.width() + 1);
+  const int rows = std::max(1, area.height() / kGrid.height() + 2);
+  decodedLimit_ = std::max(64, 2 * columns * rows);
+}
+
+int QtListView::ThumbnailsWaiting() const {
+  return readers_ ? static_cast<int>(readers_->Waiting()) : 0;
+}
+
+void QtListView::DropHiddenReads() {
+  if (!readers_ || reading_.empty()) return;
+  const QRect screen = viewport()->rect();
+  const auto hidden = [&](std::size_t row) {
+    return !visualRect(model_->index(static_cast<int>(row))).intersects(screen);
+  };
+  // Drawn again, such an item asks for its thumbnail again.
+  for (const platform::Picture* dropped : readers_->Drop(hidden)) reading_.erase(dropped);
+}
+
+void QtListView::paintEvent(QPaintEvent* event) {
+  QListView::paintEvent(event);
+  DropHiddenReads();
+  // A category without templates says so; an unbound list (nothing shown yet) stays blank.
+  if (Count() > 0 || icons_ == nullptr) return;
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::Text));
+  painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                   QCoreApplication::translate("QtListView", "This category has no templates."));
+}
+
+void QtListView::mousePressEvent(QMouseEvent* event) {
+  QListView::mousePressEvent(event);
+  const QPointF at = event->position();
+  if (onMouseDown) {
+    onMouseDown(ButtonOf(event->button()), ShiftOf(event->modifiers()), ToTwips(at.x()),
+                ToTwips(at.y()));
+  }
+  const QModelIndex hit = indexAt(at.toPoint());
+  if (hit.isValid() && onItemClick) {
+    onItemClick(std::string(KeyAt(static_cast<std::size_t>(hit.row()))));
+  }
+}
+
+void QtListView::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click is a press like any other.
+  mousePressEvent(event);
+}
+
+void QtListView::mouseReleaseEvent(QMouseEvent* event) {
+  QListView::mouseReleaseEvent(event);
+  if (onMouseUp) {
+    onMouseUp(ButtonOf(event->button()), ShiftOf(event->modifiers()),
+              ToTwips(event->position().x()), ToTwips(event->position().y()));
+  }
+}
+
+void QtListView::keyPressEvent(QKeyEvent* event) {
+  QListView::keyPressEvent(event);
+  pressed_.insert(event->key());
+  if (onKeyDown) onKeyDown(KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
+}
+
+void QtListView::keyReleaseEvent(QKeyEvent* event) {
+  QListView::keyReleaseEvent(event);
+  // Held keys repeat their press, not their release.
+  if (event->isAutoRepeat() || !pressed_.remove(event->key())) return;
+  if (onKeyUp) onKeyUp(KeyCodeOf(event->key()), ShiftOf(event->modifiers()));
+}
+
+void QtListView::focusOutEvent(QFocusEvent* event) {
+  QListView::focusOutEvent(event);
+  pressed_.clear();
+}
+
+}  // namespace quillmere::qt

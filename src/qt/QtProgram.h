@@ -1,0 +1,56 @@
+// The whole program on the Qt platform: the window, the desktop's services and the program
+// itself, with every event of the window passed through the dispatcher.
+#pragma once
+
+#include <memory>
+
+#include "core/app/Dispatcher.h"
+#include "core/app/frmMain.h"
+#include "qt/MainWindow.h"
+#include "qt/QtPictureLoader.h"
+#include "qt/QtSession.h"
+#include "qt/QtShell.h"
+#include "std/DiskFileSystem.h"
+
+namespace quillmere::qt {
+
+class QtProgram {
+ public:
+  struct Options {
+    QtShell::Opener opener;           // default: the desktop's opener
+    QtSession::MessageSink messages;  // default: a message box
+    QString programFolder;            // default: the executable's folder
+  };
+
+  QtProgram() : QtProgram(Options{}) {}
+  // A chosen collection replaces the Templates in the program's folder.
+  explicit QtProgram(const Options& options, QString collection = {});
+  // The window outlives the program it calls into: its events are cut off first.
+  ~QtProgram();
+
+  // Loads and shows the window. False when start-up failed (already reported).
+  bool Start();
+
+  MainWindow& Window() { return window_; }
+  frmMain& Form() { return form_; }
+
+ private:
+  void Wire();
+  void Unwire();
+  template <typename Handler>
+  auto Through(Handler handler);
+  template <typename Handler>
+  auto Queued(Handler handler);
+  class InputHold;
+
+  MainWindow window_;
+  platform::DiskFileSystem files_;
+  QtPictureLoader pictures_;
+  QtShell shell_;
+  QtSession session_;
+  frmMain form_;
+  Dispatcher dispatcher_;
+  std::unique_ptr<InputHold> inputHold_;
+};
+
+}  // namespace quillmere::qt

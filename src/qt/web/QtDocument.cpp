@@ -1,0 +1,130 @@
+#include "qt/web/QtDocument.h"
+
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+
+#include "core/runtime/RuntimeError.h"
+#include "qt/web/ClickBridge.h"
+
+namespace quillmere::qt {
+
+namespace {
+
+using Step = platform::DocumentStep;
+
+int KindNumber(Step::Kind kind) {
+  switch (kind) {
+    case Step::Kind::SetBodyStyle:
+      return 0;
+    case Step::Kind::TagNameOf:
+      return 1;
+    case Step::Kind::SetOuterHTML:
+      return 2;
+    case Step::Kind::SetValue:
+      return 3;
+  }
+  return -1;
+}
+
+void Raise(const platform::DocumentAnswers& done) {
+  if (done.failure) throw *done.failure;
+}
+
+}  // namespace
+
+QtDocument::QtDocument(ClickBridge& bridge, std::chrono::milliseconds bound)
+    : bridge_(bridge), bound_(bound) {
+  bridge_.onAnswer = [this](int serial, const QString& result) {
+    // A late answer to a batch already given up on is dropped.
+    if (serial != serial_) return;
+    answer_ = result;
+    if (waiting_ != nullptr) waiting_->quit();
+  };
+}
+
+void QtDocument::SetGone(bool gone) {
+  gone_ = gone;
+  if (gone && waiting_ != nullptr) waiting_->quit();
+}
+
+QVariantMap QtDocument::Evaluate(const QJsonArray& steps) {
+  if (gone_) throw errors::ObjectNotSet("document");
+  const int serial = ++serial_;
+  answer_.reset();
+  QEventLoop loop;
+  QTimer bound;
+  bound.setSingleShot(true);
+  QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+  emit bridge_.run(serial, QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact)));
+  if (!answer_) {
+    bound.start(bound_);
+    // The answer arrives as a channel message while the loop runs, and ends it. The user's input
+    // waits for the window's own loop; the program runs one handler at a time.
+    waiting_ = &loop;
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    waiting_ = nullptr;
+  }
+  if (!answer_) {
+    // A renderer that ended has nothing left to end.
+    if (gone_) throw errors::ObjectNotSet("document");
+    if (onUnanswered) onUnanswered();
+    throw errors::ObjectNotSet("document");
+  }
+  const QJsonDocument answer = QJsonDocument::fromJson(answer_->toUtf8());
+  // An answer that is no object: there is no usable document.
+  if (!answer.isObject()) throw errors::ObjectNotSet("document");
+  return answer.object().toVariantMap();
+}
+
+platform::DocumentAnswers QtDocument::Run(const std::vector<Step>& steps) {
+  QJsonArray encoded;
+  for (const Step& step : steps) {
+    encoded.append(QJsonArray{KindNumber(step.kind), QString::fromStdString(step.name),
+                              QString::fromStdString(step.value)});
+  }
+  const QVariantMap result = Evaluate(encoded);
+
+  platform::DocumentAnswers done;
+  for (const QVariant& answer : result.value(QStringLiteral("answers")).toList()) {
+    if (answer.typeId() == QMetaType::QString) {
+      done.answers.emplace_back(answer.toString().toStdString());
+    } else {
+      done.answers.emplace_back();
+    }
+  }
+  if (result.contains(QStringLiteral("missing"))) {
+    done.failure =
+        errors::ObjectNotSet(result.value(QStringLiteral("missing")).toString().toStdString());
+  } else if (result.contains(QStringLiteral("failed"))) {
+    // A step the page threw on: the page is there and refused it, which is no page to reload.
+    done.failure =
+        errors::AutomationError(result.value(QStringLiteral("failed")).toString().toStdString());
+  } else if (done.answers.size() != steps.size()) {
+    // An answer that is no page's of ours: no usable document.
+    done.failure = errors::ObjectNotSet("document");
+  }
+  tablesWritten_ = result.value(QStringLiteral("tables")).toInt();
+  return done;
+}
+
+void QtDocument::SetBodyStyle(const std::string& property, const std::string& value) {
+  Raise(Run({{Step::Kind::SetBodyStyle, property, value}}));
+}
+
+std::optional<std::string> QtDocument::TagNameOf(const std::string& id) {
+  const platform::DocumentAnswers done = Run({{Step::Kind::TagNameOf, id, {}}});
+  Raise(done);
+  return done.answers.at(0);
+}
+
+void QtDocument::SetOuterHTML(const std::string& id, const std::string& markup) {
+  Raise(Run({{Step::Kind::SetOuterHTML, id, markup}}));
+}
+
+void QtDocument::SetValue(const std::string& id, const std::string& value) {
+  Raise(Run({{Step::Kind::SetValue, id, value}}));
+}
+
+}  // namespace quillmere::qt
