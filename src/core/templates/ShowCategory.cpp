@@ -103,8 +103,8 @@ class TemplateRows : public platform::ItemSource {
   // Lists the file at this place of the listing, whose extension is one of the application's.
   void AddTemplate(std::size_t file) {
     rows_.push_back({static_cast<std::uint32_t>(file), kNone, State::Unresolved});
-    const auto first =
-        byImageKey_.Add(rows_.size() - 1, [this](std::size_t row) { return Name(row); });
+    const auto first = byImageKey_.Add(
+        rows_.size() - 1, [this](std::size_t row) -> const std::string& { return Name(row); });
     if (first) rows_.back().sameImageKey = static_cast<std::uint32_t>(*first);
   }
 
