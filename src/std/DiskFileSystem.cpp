@@ -158,7 +158,7 @@ std::optional<std::string> DiskFileSystem::Utf8ToBig5(const std::string& text) {
 }
 
 ShortcutAddress ReadInternetShortcutFile(const std::string& path) {
-  const ShortcutAddress kUnreadable{ShortcutFault::kUnreadable, {}, true};
+  const auto unreadable = [] { return ShortcutAddress{ShortcutFault::kUnreadable, {}, true}; };
   // One byte more than a shortcut can hold, to tell a file that is longer.
   std::string bytes(kShortcutReadLimit + 1, '\0');
   std::size_t got = 0;
@@ -168,19 +168,19 @@ ShortcutAddress ReadInternetShortcutFile(const std::string& path) {
   try {
     onDisk = PathFromUtf8(path);
   } catch (const std::system_error&) {
-    return kUnreadable;
+    return unreadable();
   }
-  if (!fs::is_regular_file(onDisk, error)) return kUnreadable;
+  if (!fs::is_regular_file(onDisk, error)) return unreadable();
   std::ifstream in(onDisk, std::ios::binary);
-  if (!in) return kUnreadable;
+  if (!in) return unreadable();
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return kUnreadable;
+  if (in.bad()) return unreadable();
   got = static_cast<std::size_t>(in.gcount());
 #else
   // Opened without waiting and judged by what was opened, so that a FIFO put in the file's
   // place after it was listed cannot hold the window.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return kUnreadable;
+  if (fd < 0) return unreadable();
   struct stat status {};
   bool readable = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
   while (readable && got < bytes.size()) {
@@ -191,7 +191,7 @@ ShortcutAddress ReadInternetShortcutFile(const std::string& path) {
     got += static_cast<std::size_t>(n);
   }
   close(fd);
-  if (!readable) return kUnreadable;
+  if (!readable) return unreadable();
 #endif
   bytes.resize(got);
   return ReadInternetShortcut(bytes);
