@@ -23,35 +23,25 @@
 #include <QThread>
 #include <QTimer>
 #include <QWebEngineView>
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Measures.h"
 #include "qt/QtProgram.h"
 
 namespace {
+
+using quillmere::bench::Summarise;
+using quillmere::bench::Summary;
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 467;
 // A launch that shows nothing new for this long has settled; one that never settles is cut off.
 constexpr qint64 kSettleMs = 3000;
 constexpr qint64 kGiveUpMs = 20000;
-
-struct Figures {
-  double median, p95, max;
-};
-
-Figures Summarise(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const auto at = [&](double q) {
-    const std::size_t i = std::min(values.size() - 1, static_cast<std::size_t>(q * values.size()));
-    return values[i];
-  };
-  return {at(0.5), at(0.95), values.back()};
-}
 
 // Mesa's and Qt's shader caches off, for a process and those it starts.
 void TurnCachesOff(QProcessEnvironment& environment) {
@@ -177,7 +167,7 @@ Pair Launches(QScreen* screen, int count, const QProcessEnvironment& environment
   return times;
 }
 
-void Row(const char* figure, const Figures& f, const std::string& floor, const std::string& ratio) {
+void Row(const char* figure, const Summary& f, const std::string& floor, const std::string& ratio) {
   std::printf("| %s | %.1f ms | %.1f ms (max %.1f) | %s | %s |\n", figure, f.median, f.p95, f.max,
               floor.c_str(), ratio.c_str());
 }
@@ -249,8 +239,8 @@ int main(int argc, char** argv) {
     std::printf("| Figure | Median | p95 | Floor | Ratio |\n|---|---|---|---|---|\n");
     const auto launchRow = [](const std::string& figure, const Pair& times,
                               const std::string& floorName) {
-      const Figures launch = Summarise(times.program);
-      const Figures floor = Summarise(times.bare);
+      const Summary launch = Summarise(times.program);
+      const Summary floor = Summarise(times.bare);
       Row(figure.c_str(), launch, floorName + Format(": %.1f / %.1f ms", floor.median, floor.p95),
           Format("%.2f / %.2f", launch.median / floor.median, launch.p95 / floor.p95) +
               Format(" (max %.2fx the floor's median)", launch.max / floor.median));
@@ -279,7 +269,7 @@ int main(int argc, char** argv) {
     }
 
     if (!switchTimes.empty()) {
-      const Figures show = Summarise(switchTimes);
+      const Summary show = Summarise(switchTimes);
       Row(("`ShowApplication` in-process (n=" + std::to_string(switchTimes.size()) + ")").c_str(),
           show, "one frame: 16 ms", Format("p95 %.2fx", show.p95 / 16.0));
     } else {

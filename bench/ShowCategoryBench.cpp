@@ -6,7 +6,6 @@
 // preview (what a list that decodes eagerly must do). Prints Markdown table rows.
 //
 //   build-ci/bin/show_category_bench [sizes...]   (default 100 1000 10000 100000)
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -19,65 +18,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <vector>
 
+#include "Measures.h"
 #include "fakes/Fakes.h"
 #include "qt/Pictures.h"
 #include "qt/PreviewDecoder.h"
-#include "qt/QtListView.h"
 #include "qt/QtPictureLoader.h"
 #include "std/DiskFileSystem.h"
 
 using namespace quillmere;
+using namespace quillmere::bench;
 
 namespace {
-
-// The list as the window has it, counting what it paints.
-class CountedList : public qt::QtListView {
- public:
-  using QtListView::QtListView;
-  int paints = 0;
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QtListView::paintEvent(event);
-    ++paints;
-  }
-};
-
-double ResidentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-double PeakMiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
-struct Stats {
-  double median = 0, p95 = 0;
-};
-Stats Summary(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  const auto at = [&](double q) {
-    return samples[static_cast<std::size_t>(std::ceil(q * static_cast<double>(samples.size())) -
-                                            1)];
-  };
-  return {at(0.5), at(0.95)};
-}
-
-void Link(const QString& existing, const QString& name) {
-  if (link(QFile::encodeName(existing).constData(), QFile::encodeName(name).constData()) != 0) {
-    std::perror("link");
-    std::exit(1);
-  }
-}
 
 // A category of templates, each with a preview or none. The files are links to one template
 // and one preview, so 100,000 of them take no room; each is still a file of its own to list,
@@ -222,7 +176,7 @@ int main(int argc, char** argv) {
         settle();
         if (size == sizes.back() && previews && rep == 0) leftMiB = ResidentMiB() - baseline;
       }
-      const Stats click = Summary(clicks), floor = Summary(floors);
+      const Summary click = Summarise(clicks), floor = Summarise(floors);
       medians[{size, previews}] = click.median;
       std::printf(
           "| Category click to list on screen, %d templates %s previews | %.1f ms | %.1f ms "
@@ -230,7 +184,7 @@ int main(int argc, char** argv) {
           size, previews ? "with" : "without", click.median, click.p95, floor.median,
           click.median / floor.median);
       if (previews && !eager.empty()) {
-        const Stats all = Summary(eager);
+        const Summary all = Summarise(eager);
         std::printf(
             "| Eager floor, %d templates: list + decode every preview | %.1f ms | %.1f ms "
             "| | %.2f |\n",

@@ -16,46 +16,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <vector>
 
+#include "Measures.h"
 #include "core/templates/Thumbnails.h"
 #include "fakes/Fakes.h"
 #include "qt/Pictures.h"
 #include "qt/PreviewDecoder.h"
-#include "qt/QtListView.h"
 #include "qt/QtPictureLoader.h"
 #include "std/DiskFileSystem.h"
 #include "zip/ZipArchive.h"
 
 using namespace quillmere;
+using namespace quillmere::bench;
 
 namespace {
-
-class CountedList : public qt::QtListView {
- public:
-  using QtListView::QtListView;
-  int paints = 0;
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QtListView::paintEvent(event);
-    ++paints;
-  }
-};
-
-double ResidentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-double Median(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  return samples[samples.size() / 2];
-}
 
 // A category of links to the one sample template: each is still a file of its own to list,
 // open and read.
@@ -65,10 +41,7 @@ void MakeCategory(const QString& folder, int templates) {
   QFile::copy(QStringLiteral(QUILLMERE_SAMPLE_TEMPLATE), sample);
   for (int i = 0; i < templates; ++i) {
     const QString name = folder + QStringLiteral("/範本%1.ott").arg(i, 6, 10, QLatin1Char('0'));
-    if (link(QFile::encodeName(sample).constData(), QFile::encodeName(name).constData()) != 0) {
-      std::perror("link");
-      std::exit(1);
-    }
+    Link(sample, name);
   }
   QFile::remove(sample);
 }
@@ -144,8 +117,8 @@ int main(int argc, char** argv) {
       if (size == sizes.back() && rep == 0) listedMiB = ResidentMiB() - baseline;
       show("empty", 0);
     }
-    medians[size] = Median(clicks);
-    const double floor = Median(floors);
+    medians[size] = Summarise(clicks).median;
+    const double floor = Summarise(floors).median;
     std::printf(
         "| Category click to list on screen with thumbnails, %d .ott templates | %.1f ms | | "
         "%.1f ms | %.2f |\n",
