@@ -91,6 +91,16 @@ QImage WithoutMaskColour(QImage image) {
   return image;
 }
 
+// Qt's allocation limit is one for the whole process, and pictures are decoded on the list's
+// reading threads too: it is set once, before the first picture is decoded, and only read after.
+void LimitAllocations() {
+  static const bool limited = [] {
+    QImageReader::setAllocationLimit(static_cast<int>(kPreviewMemoryLimit >> 20));
+    return true;
+  }();
+  (void)limited;
+}
+
 }  // namespace
 
 std::optional<BitmapHeader> ReadBitmapHeader(QByteArrayView bytes) {
@@ -164,20 +174,6 @@ std::optional<BitmapHeader> ReadBitmapHeader(QByteArrayView bytes) {
   if (header.dataEnd > size || header.imageBytes > kPreviewMemoryLimit) return {};
   return header;
 }
-
-namespace {
-
-// Qt's allocation limit is one for the whole process, and pictures are decoded on the list's
-// reading threads too: it is set once, before the first picture is decoded, and only read after.
-void LimitAllocations() {
-  static const bool limited = [] {
-    QImageReader::setAllocationLimit(static_cast<int>(kPreviewMemoryLimit >> 20));
-    return true;
-  }();
-  (void)limited;
-}
-
-}  // namespace
 
 QImage DecodePreview(QByteArrayView bytes) {
   const auto header = ReadBitmapHeader(bytes);

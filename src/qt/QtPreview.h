@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/ports/Archive.h"
-#include "core/ports/ImageList.h"
 #include "core/ports/Picture.h"
 
 namespace quillmere::qt {

@@ -11,7 +11,6 @@
 
 namespace quillmere::platform {
 
-using PicturePtr = std::shared_ptr<const Picture>;
 class ItemSource;
 
 class ImageList {

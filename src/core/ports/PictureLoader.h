@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/ports/FileSystem.h"
-#include "core/ports/ImageList.h"
+#include "core/ports/Picture.h"
 
 namespace quillmere::platform {
 
