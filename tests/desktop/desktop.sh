@@ -39,10 +39,14 @@ wait_for() {
   done
 }
 
-# The main window, by its class: Qt keeps other windows of the same name that are never shown.
+# The main window, by its class (Qt keeps other windows of the same name that are never shown),
+# once it is mapped: a window manager gives the keyboard only to a window on the screen.
 main_window() {
-  xwininfo -root -tree 2>/dev/null | grep -m1 -F "\"Quillmere\": (\"quillmere\"" |
-    awk '{print $1}'
+  local window
+  window=$(xwininfo -root -tree 2>/dev/null | grep -m1 -F "\"Quillmere\": (\"quillmere\"" |
+    awk '{print $1}')
+  [[ -n $window ]] && xwininfo -id "$window" 2>/dev/null | grep -q "Map State: IsViewable" &&
+    echo "$window"
 }
 
 # The program's other top-level windows that are shown: its message boxes.
