@@ -22,13 +22,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The listing order, written once: each name is upper-cased once rather than at every
-// comparison, so that a folder of 100,000 files is sorted in a fraction of the time.
+// The listing order, written once: each name is case-folded once rather than at every
+// comparison, so that a folder of 100,000 files is sorted in a fraction of the time. Names the
+// same but for case lie together, as the preview look-up expects.
 template <typename Item, typename NameOf>
 void SortByName(std::vector<Item>& items, NameOf nameOf) {
   std::vector<std::pair<std::string, std::size_t>> keys;
   keys.reserve(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) keys.emplace_back(UpperAscii(nameOf(items[i])), i);
+  for (std::size_t i = 0; i < items.size(); ++i)
+    keys.emplace_back(CaseFoldedName(nameOf(items[i])), i);
   std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
     if (const int order = a.first.compare(b.first); order != 0) return order < 0;
     return nameOf(items[a.second]) < nameOf(items[b.second]);

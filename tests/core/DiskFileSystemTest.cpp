@@ -68,6 +68,14 @@ TEST_F(DiskFileSystemTest, FindsFoldersAndFilesIgnoringCaseWhereTheExactNameIsMi
   Make("word/Report/ReportDOT.BMP");
   EXPECT_EQ(FindPath(At("Word/Report/ReportDOT.BMP")), root / "word" / "Report" / "ReportDOT.BMP");
   EXPECT_EQ(FindPath(At("Word/Report/missing.bmp")), std::nullopt);
+  // Big5 names, from older Windows discs, differ in case only in their letters: the second byte
+  // of 範 (BD 64) is the code of "d", and BD 44 is another character.
+  const std::string fan = "\xBD\x64\xA5\xBB";  // 範本
+  const std::string other = "\xBD\x44\xA5\xBB";
+  Make("word/Report/" + fan + "dot.bmp");
+  EXPECT_EQ(FindPath(At("Word/Report/" + fan + "DOT.BMP")),
+            root / "word" / "Report" / PathFromUtf8(fan + "dot.bmp"));
+  EXPECT_EQ(FindPath(At("Word/Report/" + other + "DOT.BMP")), std::nullopt);
 }
 
 TEST_F(DiskFileSystemTest, TheListingTellsEachFilesKindAndWhereTheFolderIs) {

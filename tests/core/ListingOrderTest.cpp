@@ -32,5 +32,19 @@ TEST(ListingOrder, NamesEqualIgnoringCaseAreOrderedByTheirBytes) {
   } while (std::next_permutation(names.begin(), names.end()));
 }
 
+// In Big5 the second byte of a character may be a letter's code (範 is BD 64, "\xBD" "d"); it
+// keeps its case, so names that differ in it are different names and never lie among the case
+// variants of one of them.
+TEST(ListingOrder, TheSecondByteOfABig5CharacterIsNoLetter) {
+  const std::vector<std::string> expected{"A\xBD\x44", "a\xBD\x44", "A\xBD\x64", "a\xBD\x64"};
+  std::vector<std::string> names = expected;
+  std::sort(names.begin(), names.end());
+  do {
+    std::vector<std::string> listed = names;
+    SortForListing(listed);
+    ASSERT_EQ(listed, expected);
+  } while (std::next_permutation(names.begin(), names.end()));
+}
+
 }  // namespace
 }  // namespace quillmere::platform

@@ -232,6 +232,24 @@ TEST_F(ShowCategoryTest, NamesInBig5AreShownAsTextAndStillNameTheirFiles) {
   EXPECT_EQ(program.lvwTemplate.items[0].tag, test::Native(folder + "/" + chinese));
 }
 
+// 範 is BD 64 in Big5, its second byte the code of "d"; BD 44 is another character.
+TEST_F(ShowCategoryTest, APreviewNamedInBig5DiffersInCaseOnlyInItsLetters) {
+  const std::string big5 = kBig5Category;  // 範本
+  const std::string other = "\xBD\x44\xA5\xBB";
+  const std::string in = test::Native(std::string(kWordFolder) + "/");
+  program.files.folders[kWordFolder] = {"x" + big5 + ".dot", "X" + big5 + "DOT.BMP",
+                                        other + "DOT.BMP", big5 + ".dot"};
+  for (const std::string& name : {"X" + big5 + "DOT.BMP", other + "DOT.BMP"}) {
+    program.pictures.pictures[in + name] = Preview(name);
+  }
+  program.form.ShowCategory("行銷業務");
+  ASSERT_EQ(program.lvwTemplate.Count(), 2);
+  EXPECT_EQ(program.imlTemplate.Item(program.lvwTemplate.items[0].iconKey),
+            program.pictures.pictures[in + "X" + big5 + "DOT.BMP"]);
+  // The bitmap of the other character is not 範本's.
+  EXPECT_EQ(program.lvwTemplate.items[1].iconKey, "DefaultIcon");
+}
+
 TEST_F(ShowCategoryTest, ACategoryFolderNamedInBig5IsFoundUnderThatName) {
   program.files.big5 = {{kBig5Category, "範本"}};
   const std::string big5Folder = std::string(kTemplates) + "Word/" + kBig5Category;

@@ -25,8 +25,8 @@ constexpr const char* kDefaultIcon = "DefaultIcon";
 struct CaseBlindHash {
   std::size_t operator()(std::string_view name) const {
     std::size_t hash = 14695981039346656037ull;  // FNV-1a
-    for (char ch : name)
-      hash = (hash ^ static_cast<unsigned char>(UpperAscii(ch))) * 1099511628211ull;
+    for (CaseFolded folded(name); !folded.Done();)
+      hash = (hash ^ static_cast<unsigned char>(folded.Next())) * 1099511628211ull;
     return hash;
   }
 };
