@@ -90,6 +90,10 @@ Without FOLDER the collection named by QUILLMERE_TEMPLATES is shown, and without
         <translation>其中的位址不是網址（http 或 https），只會開啟網址。</translation>
     </message>
     <message>
+        <source>an office suite that opens OpenDocument files, such as LibreOffice</source>
+        <translation>可開啟 OpenDocument 檔案的辦公室套裝軟體，例如 LibreOffice</translation>
+    </message>
+    <message>
         <source>an office suite that opens Microsoft Office files, such as LibreOffice</source>
         <translation>可開啟 Microsoft Office 檔案的辦公室套裝軟體，例如 LibreOffice</translation>
     </message>

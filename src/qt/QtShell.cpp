@@ -51,7 +51,19 @@ QString Extension(const std::string& path) {
   return dot < 0 ? QString() : name.mid(dot + 1).toUpper();
 }
 
-bool IsOfficeFile(const QString& extension) { return IsOfficeExtension(extension.toStdString()); }
+// What to install to open a file of this kind, for the message that nothing opens it.
+QString WhatOpens(const QString& extension) {
+  const std::string ext = extension.toStdString();
+  if (PackageOf(ext) == Package::OpenDocument) {
+    return QCoreApplication::translate(
+        "QtShell", "an office suite that opens OpenDocument files, such as LibreOffice");
+  }
+  if (IsOfficeExtension(ext)) {
+    return QCoreApplication::translate(
+        "QtShell", "an office suite that opens Microsoft Office files, such as LibreOffice");
+  }
+  return QCoreApplication::translate("QtShell", "an application that opens this kind of file");
+}
 
 QMimeType KindOf(const std::string& path) {
   return QMimeDatabase().mimeTypeForFile(FileName(path), QMimeDatabase::MatchExtension);
@@ -126,13 +138,7 @@ std::intptr_t QtShell::ShellExecute(platform::WindowHandle, const std::string& o
   QString mimeType = KindOf(file).name();
   QString kind = KindOf(file).comment();
   if (!Extension(file).isEmpty()) kind += QStringLiteral(", .%1").arg(Extension(file).toLower());
-  QString install =
-      IsOfficeFile(Extension(file))
-          ? QCoreApplication::translate(
-                "QtShell",
-                "an office suite that opens Microsoft Office files, such as "
-                "LibreOffice")
-          : QCoreApplication::translate("QtShell", "an application that opens this kind of file");
+  QString install = WhatOpens(Extension(file));
 #ifndef _WIN32
   // A free desktop does not open Internet shortcuts: the address in it is opened instead, and
   // only a web address.

@@ -106,7 +106,14 @@ TEST_F(ShellTest, AStandInOpenerThatFailsIsReportedWithTheKindAndWhatToInstall) 
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains("報價單.dot")) << messages[0].toStdString();
   EXPECT_TRUE(messages[0].contains("Word template, .dot")) << messages[0].toStdString();
-  EXPECT_TRUE(messages[0].contains("office suite")) << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains("office suite that opens Microsoft Office files"))
+      << messages[0].toStdString();
+  // An OpenDocument template names the format its suite must open.
+  messages.clear();
+  Open(failing, Write("會議通知.ott", "ott"));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("office suite that opens OpenDocument files"))
+      << messages[0].toStdString();
 
   messages.clear();
   Open(failing, Write("行政院.url", "[InternetShortcut]\r\nURL=https://www.ey.gov.tw/\r\n"));
