@@ -43,10 +43,14 @@ wait_for() {
 # once it is mapped: a window manager gives the keyboard only to a window on the screen.
 main_window() {
   local window
-  window=$(xwininfo -root -tree 2>/dev/null | grep -m1 -F "\"Quillmere\": (\"quillmere\"" |
-    awk '{print $1}')
-  [[ -n $window ]] && xwininfo -id "$window" 2>/dev/null | grep -q "Map State: IsViewable" &&
-    echo "$window"
+  for window in $(xwininfo -root -tree 2>/dev/null |
+    grep -F "\"Quillmere\": (\"quillmere\"" | awk '{print $1}'); do
+    if xwininfo -id "$window" 2>/dev/null | grep -q "Map State: IsViewable"; then
+      echo "$window"
+      return 0
+    fi
+  done
+  return 1
 }
 
 # The program's other top-level windows that are shown: its message boxes.

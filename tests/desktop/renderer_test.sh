@@ -20,6 +20,15 @@ settled_other_than() {
   [[ $(pane) == "$first" ]]
 }
 shows() { [[ $(pane) == "$1" ]]; }
+# The pane shows the page, settled: text on it (more than one colour), the same a moment apart.
+# The page may be on the screen by the time the window is found, so no blank is waited out.
+settled_page() {
+  local first
+  [[ $(grab 170x290+5+160 | convert ppm:- -format %k info: 2>/dev/null) -gt 1 ]] || return 1
+  first=$(pane)
+  sleep 0.3
+  [[ $(pane) == "$first" ]]
+}
 # A renderer other than $1 runs.
 new_renderer() {
   local now
@@ -38,8 +47,7 @@ start_program
 wait_for 60 main_window >/dev/null || { echo "no window appeared" >&2; exit 1; }
 main=$(main_window)
 xdotool windowfocus --sync "$main" >/dev/null
-blank=$(pane)
-wait_for 60 settled_other_than "$blank" || { echo "the page was never shown" >&2; exit 1; }
+wait_for 60 settled_page || { echo "the page was never shown" >&2; exit 1; }
 word=$(pane)
 # Alt+2 shows Excel, and Alt+1 Word again, wherever the focus is.
 xdotool key alt+2
