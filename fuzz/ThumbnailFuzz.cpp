@@ -18,8 +18,9 @@ namespace {
 class BytesArchive : public quillmere::platform::Archive {
  public:
   explicit BytesArchive(std::span<const unsigned char> bytes) : bytes_(bytes) {}
-  std::unique_ptr<quillmere::platform::ArchiveReader> Open(const std::string&) override {
-    return quillmere::platform::ZipArchive::OpenBytes(bytes_);
+  std::unique_ptr<quillmere::platform::ArchiveReader> Open(const std::string&,
+                                                           std::uint64_t maxDirectory) override {
+    return quillmere::platform::ZipArchive::OpenBytes(bytes_, maxDirectory);
   }
 
  private:

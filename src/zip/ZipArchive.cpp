@@ -2,17 +2,85 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <vector>
+
 #if defined(__unix__)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
 #include <filesystem>
+#include <fstream>
 #endif
 
 namespace quillmere::platform {
 
 namespace {
+
+// Reads this many bytes at an offset of the archive; false when they are not all there.
+using ReadAt = std::function<bool(std::uint64_t at, unsigned char* into, std::size_t size)>;
+
+std::uint64_t Little(const unsigned char* at, int bytes) {
+  std::uint64_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | at[i];
+  return value;
+}
+
+constexpr std::size_t kEndRecord = 22;  // without its comment
+constexpr std::size_t kEnd64Locator = 20;
+constexpr std::size_t kEnd64Record = 56;
+constexpr std::uint64_t kLeastDirectoryEntry = 46;
+// How much of an archive's end libzip searches for the end record: the record, a comment of up
+// to 64 KiB, and the locator of a ZIP64 end record before it.
+constexpr std::size_t kEndSearched = kEndRecord + 0xFFFF + kEnd64Locator;
+
+bool Within(std::uint64_t entries, std::uint64_t directory, std::uint64_t maxDirectory) {
+  return directory <= maxDirectory && entries <= directory / kLeastDirectoryEntry;
+}
+
+// Whether every end record that libzip could take states a directory of entries within the
+// bound, and no more entries than such a directory holds. libzip reads the whole directory into
+// memory when it opens an archive, some hundred bytes a name, before anything can be asked of it:
+// a file of a million empty entries held 300 MiB for a second. A record that cannot be read
+// whole counts as over the bound.
+bool DirectoryWithin(std::uint64_t size, const ReadAt& readAt, std::uint64_t maxDirectory) {
+  const auto searched = static_cast<std::size_t>(std::min<std::uint64_t>(size, kEndSearched));
+  if (searched < kEndRecord) return true;  // no zip archive; libzip says so
+  const std::uint64_t start = size - searched;
+  std::vector<unsigned char> end(searched);
+  if (!readAt(start, end.data(), searched)) return false;
+  for (std::size_t at = searched - kEndRecord + 1; at-- > 0;) {
+    const unsigned char* record = end.data() + at;
+    if (std::memcmp(record, "PK\5\6", 4) != 0) continue;
+    const std::uint64_t entries = std::max(Little(record + 8, 2), Little(record + 10, 2));
+    const std::uint64_t directory = Little(record + 12, 4);
+    // Values that stand for "see the ZIP64 end record".
+    const bool deferred =
+        entries == 0xFFFF || directory == 0xFFFFFFFF || Little(record + 16, 4) == 0xFFFFFFFF;
+    if (!deferred && !Within(entries, directory, maxDirectory)) return false;
+    const std::uint64_t recordAt = start + at;
+    unsigned char locator[kEnd64Locator];
+    if (recordAt < kEnd64Locator || !readAt(recordAt - kEnd64Locator, locator, kEnd64Locator) ||
+        std::memcmp(locator, "PK\6\7", 4) != 0) {
+      if (deferred) return false;
+      continue;
+    }
+    const std::uint64_t end64 = Little(locator + 8, 8);
+    unsigned char record64[kEnd64Record];
+    if (end64 > size || size - end64 < kEnd64Record || !readAt(end64, record64, kEnd64Record) ||
+        std::memcmp(record64, "PK\6\6", 4) != 0) {
+      return false;
+    }
+    if (!Within(std::max(Little(record64 + 24, 8), Little(record64 + 32, 8)),
+                Little(record64 + 40, 8), maxDirectory)) {
+      return false;
+    }
+  }
+  return true;
+}
 
 class ZipReader : public ArchiveReader {
  public:
@@ -60,13 +128,25 @@ class ZipReader : public ArchiveReader {
 
 }  // namespace
 
-std::unique_ptr<ArchiveReader> ZipArchive::Open(const std::string& path) {
+std::unique_ptr<ArchiveReader> ZipArchive::Open(const std::string& path,
+                                                std::uint64_t maxDirectory) {
   int error = 0;
 #if defined(__unix__)
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return nullptr;
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  const auto readAt = [fd](std::uint64_t at, unsigned char* into, std::size_t size) {
+    while (size > 0) {
+      const ssize_t got = ::pread(fd, into, size, static_cast<off_t>(at));
+      if (got <= 0) return false;
+      into += got;
+      size -= static_cast<std::size_t>(got);
+      at += static_cast<std::uint64_t>(got);
+    }
+    return true;
+  };
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      !DirectoryWithin(static_cast<std::uint64_t>(info.st_size), readAt, maxDirectory)) {
     ::close(fd);
     return nullptr;
   }
@@ -74,18 +154,32 @@ std::unique_ptr<ArchiveReader> ZipArchive::Open(const std::string& path) {
   zip_t* archive = zip_fdopen(fd, ZIP_RDONLY, &error);
   if (archive == nullptr) ::close(fd);
 #else
+  const std::filesystem::path file(std::u8string(path.begin(), path.end()));
   std::error_code failed;
-  if (!std::filesystem::is_regular_file(
-          std::filesystem::path(std::u8string(path.begin(), path.end())), failed)) {
-    return nullptr;
-  }
+  if (!std::filesystem::is_regular_file(file, failed)) return nullptr;
+  const std::uint64_t length = std::filesystem::file_size(file, failed);
+  std::ifstream in(file, std::ios::binary);
+  const auto readAt = [&in](std::uint64_t at, unsigned char* into, std::size_t size) {
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(at));
+    in.read(reinterpret_cast<char*>(into), static_cast<std::streamsize>(size));
+    return static_cast<std::size_t>(in.gcount()) == size;
+  };
+  if (failed || !in || !DirectoryWithin(length, readAt, maxDirectory)) return nullptr;
   zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
 #endif
   if (archive == nullptr) return nullptr;
   return std::make_unique<ZipReader>(archive);
 }
 
-std::unique_ptr<ArchiveReader> ZipArchive::OpenBytes(std::span<const unsigned char> bytes) {
+std::unique_ptr<ArchiveReader> ZipArchive::OpenBytes(std::span<const unsigned char> bytes,
+                                                     std::uint64_t maxDirectory) {
+  const auto readAt = [bytes](std::uint64_t at, unsigned char* into, std::size_t size) {
+    if (at > bytes.size() || bytes.size() - at < size) return false;
+    std::memcpy(into, bytes.data() + at, size);
+    return true;
+  };
+  if (!DirectoryWithin(bytes.size(), readAt, maxDirectory)) return nullptr;
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);

@@ -24,7 +24,7 @@ struct Asked {
 // One archive by path: its entries, and every read asked of it.
 class FakeArchive : public platform::Archive {
  public:
-  std::unique_ptr<platform::ArchiveReader> Open(const std::string& path) override {
+  std::unique_ptr<platform::ArchiveReader> Open(const std::string& path, std::uint64_t) override {
     opened.push_back(path);
     if (!isArchive) return nullptr;
     return std::make_unique<Reader>(*this);

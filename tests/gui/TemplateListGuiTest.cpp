@@ -102,11 +102,12 @@ QByteArray RunLength(const QByteArray& codes) {
 // unless a test closes it.
 class GatedArchive : public platform::Archive {
  public:
-  std::unique_ptr<platform::ArchiveReader> Open(const std::string& path) override {
+  std::unique_ptr<platform::ArchiveReader> Open(const std::string& path,
+                                                std::uint64_t maxDirectory) override {
     std::unique_lock lock(mutex_);
     opened_.push_back(path);
     changed_.wait_for(lock, std::chrono::seconds(20), [this] { return open_; });
-    return platform::ZipArchive().Open(path);
+    return platform::ZipArchive().Open(path, maxDirectory);
   }
   void Close() {
     const std::lock_guard lock(mutex_);

@@ -70,6 +70,37 @@ QByteArray Understated(QByteArray zip, const std::string& entry, std::uint32_t s
   return zip;
 }
 
+// The archive with ZIP64 end records, as some writers make them for any archive: the end record
+// sends the reader to a ZIP64 record, which states the directory, here with this many entries.
+QByteArray AsZip64(const QByteArray& zip, std::uint64_t entries) {
+  const qsizetype end = zip.size() - 22;  // an end record without a comment
+  const auto directory = qFromLittleEndian<std::uint32_t>(zip.constData() + end + 12);
+  const auto offset = qFromLittleEndian<std::uint32_t>(zip.constData() + end + 16);
+  QByteArray record("PK\x06\x06", 4), locator("PK\x06\x07", 4), last("PK\x05\x06", 4);
+  const auto put = [](QByteArray& bytes, auto value) {
+    QByteArray field(sizeof value, '\0');
+    qToLittleEndian(value, field.data());
+    bytes += field;
+  };
+  put(record, std::uint64_t{44});  // the size of the rest of the record
+  put(record, std::uint16_t{45});  // made by and needs ZIP64
+  put(record, std::uint16_t{45});
+  put(record, std::uint64_t{0});  // disks
+  put(record, entries);
+  put(record, entries);
+  put(record, std::uint64_t{directory});
+  put(record, std::uint64_t{offset});
+  put(locator, std::uint32_t{0});
+  put(locator, static_cast<std::uint64_t>(end));
+  put(locator, std::uint32_t{1});
+  put(last, std::uint32_t{0});
+  put(last, std::uint32_t{0xFFFFFFFF});  // entries on the disk and in all
+  put(last, std::uint32_t{0xFFFFFFFF});  // the directory's size
+  put(last, std::uint32_t{0xFFFFFFFF});  // and offset
+  put(last, std::uint16_t{0});           // no comment
+  return zip.left(end) + record + locator + last;
+}
+
 struct Case {
   const char* what;
   const char* name;
@@ -106,6 +137,10 @@ TEST_F(Thumbnails, EachPackageShowsItsThumbnailOrTheDefaultPicture) {
   noise.replace(0, small.size(), small);
   const QByteArray bomb = small + QByteArray(40 << 20, '\0');
   const QByteArray bombed = test::ZipBytes({{"Thumbnails/thumbnail.png", bomb}});
+  // A directory over a megabyte: its thumbnail among parts of very long names.
+  std::vector<test::PackageEntry> crowded = {
+      {"Thumbnails/thumbnail.png", test::PictureBytes({64, 64}, Qt::red, "PNG")}};
+  for (char c = 'a'; c < 'a' + 20; ++c) crowded.push_back({std::string(60000, c), "x"});
 
   const std::vector<Case> cases = {
       {"good OpenDocument", "活動企劃.ott", good, Qt::red},
@@ -140,6 +175,9 @@ TEST_F(Thumbnails, EachPackageShowsItsThumbnailOrTheDefaultPicture) {
        "大.ott",
        test::ZipBytes({{"Thumbnails/thumbnail.png", noise, true}}),
        {}},
+      {"ZIP64 end records", "大時代.ott", AsZip64(good, 3), Qt::red},
+      {"a directory over a megabyte", "擠.ott", test::ZipBytes(crowded), {}},
+      {"a ZIP64 directory that claims a million entries", "萬.ott", AsZip64(good, 1000000), {}},
       {"30,000 x 30,000 pixels",
        "巨.ott",
        test::ZipBytes({{"Thumbnails/thumbnail.png", HugePng(30000)}}),

@@ -22,8 +22,11 @@ class ArchiveReader {
 class Archive {
  public:
   virtual ~Archive() = default;
-  // The zip archive at path, or nothing when it is no regular file or no zip archive.
-  virtual std::unique_ptr<ArchiveReader> Open(const std::string& path) = 0;
+  // The zip archive at path, or nothing when it is no regular file, no zip archive, or an
+  // archive whose directory of entries, as any of its end records states it, is over
+  // maxDirectory bytes (opening reads the whole directory into memory).
+  virtual std::unique_ptr<ArchiveReader> Open(const std::string& path,
+                                              std::uint64_t maxDirectory) = 0;
 };
 
 }  // namespace quillmere::platform

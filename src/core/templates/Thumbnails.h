@@ -15,6 +15,9 @@ namespace quillmere {
 // The most a thumbnail entry may take in the archive and once decompressed.
 inline constexpr std::uint64_t kThumbnailCompressedLimit = 1 << 20;
 inline constexpr std::uint64_t kThumbnailUncompressedLimit = 16 << 20;
+// The most a package's directory of entries may take: a template's names a few hundred parts in
+// some kilobytes, and a file that names a million would hold hundreds of megabytes open.
+inline constexpr std::uint64_t kPackageDirectoryLimit = 1 << 20;
 
 struct Thumbnail {
   enum class Kind { Png, Jpeg };
