@@ -1,7 +1,8 @@
 // How fast the category page lets the program show itself: launch to first full display, seen
 // from outside on a virtual display, against a bare web view with its defaults loading the same
 // page in the same run; the same pair with the shader caches of the graphics stack turned off,
-// for comparison; and ShowApplication, timed inside the program, against one frame (16 ms).
+// for comparison; and ShowApplication, timed inside the program, against the two repaints of the
+// window that a switch asks for, with nothing else changed (and against a 16 ms frame).
 //
 //   build/bin/page_bench [--launches N] [--cold-launches N] [--switches N] [--display :91]
 //
@@ -87,7 +88,24 @@ int Switches(const QString& folder, int count) {
     pause.start();
     while (pause.elapsed() < 60) QApplication::processEvents(QEventLoop::AllEvents, 5);
   }
-  for (double t : times) std::printf("%.3f\n", t);
+  // The floor: what a switch cannot do without, the screen brought up to date twice as the
+  // display lets it (the whole window for its new colours, then the list for its new items),
+  // with nothing else changed.
+  std::vector<double> repaints;
+  for (int i = 0; i < count; ++i) {
+    QElapsedTimer timer;
+    timer.start();
+    program.Window().update();
+    QApplication::processEvents();
+    program.Window().lvwTemplate->viewport()->update();
+    QApplication::processEvents();
+    repaints.push_back(timer.nsecsElapsed() / 1e6);
+    QElapsedTimer pause;
+    pause.start();
+    while (pause.elapsed() < 60) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  for (double t : times) std::printf("switch %.3f\n", t);
+  for (double t : repaints) std::printf("repaint %.3f\n", t);
   return 0;
 }
 
@@ -263,15 +281,22 @@ int main(int argc, char** argv) {
     inProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     inProcess.start(self, {QStringLiteral("--switches-in"), folder, QString::number(switches)});
     inProcess.waitForFinished(-1);
-    std::vector<double> switchTimes;
+    std::vector<double> switchTimes, repaintTimes;
     for (const QByteArray& line : inProcess.readAllStandardOutput().split('\n')) {
-      if (!line.isEmpty()) switchTimes.push_back(line.toDouble());
+      const QList<QByteArray> words = line.split(' ');
+      if (words.size() != 2) continue;
+      (words[0] == "switch" ? switchTimes : repaintTimes).push_back(words[1].toDouble());
     }
 
-    if (!switchTimes.empty()) {
+    if (!switchTimes.empty() && !repaintTimes.empty()) {
       const Summary show = Summarise(switchTimes);
+      const Summary repaint = Summarise(repaintTimes);
       Row(("`ShowApplication` in-process (n=" + std::to_string(switchTimes.size()) + ")").c_str(),
-          show, "one frame: 16 ms", Format("p95 %.2fx", show.p95 / 16.0));
+          show,
+          Format("the window repainted twice, nothing else: %.1f / %.1f ms", repaint.median,
+                 repaint.p95),
+          Format("%.2f / %.2f", show.median / repaint.median, show.p95 / repaint.p95) +
+              Format(" (p95 %.2fx a 16 ms frame)", show.p95 / 16.0));
     } else {
       result = 1;
     }
