@@ -199,7 +199,8 @@ std::optional<Thumbnail::Kind> PictureKindOf(std::string_view bytes) {
 std::optional<Thumbnail> ReadThumbnail(platform::Archive& archive, const std::string& path) {
   const Package package = PackageOf(UpperAscii(ExtensionOf(path)));
   if (package == Package::None) return std::nullopt;
-  const std::unique_ptr<platform::ArchiveReader> reader = archive.Open(path, kPackageDirectoryLimit);
+  const std::unique_ptr<platform::ArchiveReader> reader =
+      archive.Open(path, kPackageDirectoryLimit);
   if (!reader) return std::nullopt;
 
   std::string entry = kOpenDocumentThumbnail;
