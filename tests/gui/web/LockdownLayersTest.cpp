@@ -28,14 +28,16 @@ using quillmere::qt::QtBrowser;
 
 namespace {
 
-// Reads a local file and reaches the loopback listener every way a page has; records for each
-// "read:<what>" or "open" when it got through, "refused" otherwise, and sets `done` at the end.
+// Reads a local file, and its own (which only the load of the page may fetch), and reaches the
+// loopback listener every way a page has; records for each "read:<what>" or "open" when it got
+// through, "refused" otherwise, and sets `done` at the end.
 constexpr const char* kReachOut = R"JS(
 window.addEventListener('load', function () {
   var net = 'http://127.0.0.1:' + PORT;
   var checks = [
     note('fetch file', fetch(SECRET).then(read)),
     note('xhr file', xhr(SECRET)),
+    note('xhr itself', xhr(location.href)),
     note('fetch net', fetch(net + '/fetch').then(read)),
     note('xhr net', xhr(net + '/xhr')),
     note('image net', element('img', 'src', net + '/image.png')),
@@ -87,7 +89,7 @@ void LockdownLayersTest::ReachesNothing(const std::function<void(QtBrowser&)>& o
   // arrive, an absence that only a wait can show.
   QTest::qWait(300);
   const QVariantMap results = web.Eval("results").toMap();
-  QCOMPARE(results.size(), socket ? 7 : 6);
+  QCOMPARE(results.size(), socket ? 8 : 7);
   for (auto it = results.cbegin(); it != results.cend(); ++it) {
     QCOMPARE(it.key() + " " + it.value().toString(), it.key() + " refused");
   }
