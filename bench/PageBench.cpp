@@ -32,6 +32,7 @@
 
 #include "Measures.h"
 #include "qt/QtProgram.h"
+#include "qt/web/SoftwareComposition.h"
 
 namespace {
 
@@ -213,6 +214,8 @@ int main(int argc, char** argv) {
       return Bare(QString::fromLocal8Bit(argv[i + 1]));
     }
     if (argument == "--switches-in" && i + 2 < argc) {
+      // As the program itself starts.
+      quillmere::qt::ComposeBrowserInSoftware();
       QApplication application(argc, argv);
       return Switches(QString::fromLocal8Bit(argv[i + 1]), std::atoi(argv[i + 2]));
     }

@@ -10,6 +10,7 @@
 #include "qt/QtQuiet.h"
 #include "qt/RootSandbox.h"
 #include "qt/Translations.h"
+#include "qt/web/SoftwareComposition.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY")) {
     qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
   }
+  quillmere::qt::ComposeBrowserInSoftware();
   using Action = quillmere::qt::CommandLine::Action;
 
   // --help and --version, and root's sandbox where there is no display to show a window on, are
