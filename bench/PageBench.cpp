@@ -61,6 +61,13 @@ int Bare(const QString& page) {
   return QApplication::exec();
 }
 
+// The window settles between presses, as between a person's clicks.
+void Settle() {
+  QElapsedTimer pause;
+  pause.start();
+  while (pause.elapsed() < 60) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 // ShowApplication, timed in the program on the sample collection, switching through the tabs.
 int Switches(const QString& folder, int count) {
   quillmere::qt::QtProgram program(quillmere::qt::QtProgram::Options{
@@ -84,10 +91,7 @@ int Switches(const QString& folder, int count) {
     timer.start();
     form.picLogo_MouseDown(1, 0, x, y);
     times.push_back(timer.nsecsElapsed() / 1e6);
-    // The window settles between presses, as between a person's clicks.
-    QElapsedTimer pause;
-    pause.start();
-    while (pause.elapsed() < 60) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    Settle();
   }
   // The floor: what a switch cannot do without, the screen brought up to date twice as the
   // display lets it (the whole window for its new colours, then the list for its new items),
@@ -101,9 +105,7 @@ int Switches(const QString& folder, int count) {
     program.Window().lvwTemplate->viewport()->update();
     QApplication::processEvents();
     repaints.push_back(timer.nsecsElapsed() / 1e6);
-    QElapsedTimer pause;
-    pause.start();
-    while (pause.elapsed() < 60) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    Settle();
   }
   for (double t : times) std::printf("switch %.3f\n", t);
   for (double t : repaints) std::printf("repaint %.3f\n", t);

@@ -3,7 +3,7 @@
 // even when one list item changed: with a software GL, as on a virtual display or a machine
 // without a graphics driver, that made a tab switch's two repaints 10 ms of its 15. Drawn by Qt
 // Quick's software renderer instead, the view is one more widget and a repaint puts only what
-// changed on the screen (a tab switch in 2.5 ms). The category page is plain HTML, which loses
+// changed on the screen (a tab switch in under 3 ms). The category page is plain HTML, which loses
 // nothing by it. A user's own QT_QUICK_BACKEND is kept.
 #pragma once
 
