@@ -31,8 +31,8 @@
 #include <vector>
 
 #include "Measures.h"
+#include "qt/OwnEnvironment.h"
 #include "qt/QtProgram.h"
-#include "qt/web/SoftwareComposition.h"
 
 namespace {
 

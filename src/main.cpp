@@ -5,12 +5,11 @@
 #include <cstdio>
 
 #include "qt/CommandLine.h"
+#include "qt/OwnEnvironment.h"
 #include "qt/QtFonts.h"
 #include "qt/QtProgram.h"
-#include "qt/QtQuiet.h"
 #include "qt/RootSandbox.h"
 #include "qt/Translations.h"
-#include "qt/web/SoftwareComposition.h"
 
 namespace {
 
@@ -48,15 +47,8 @@ Start Read() {
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("Quillmere"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
-  quillmere::qt::KeepSessionBusOff();
-  quillmere::qt::KeepShaderCacheUsable();
-  // QtWebEngine 6.4 keeps the page out of the accessibility tree on Linux unless this is set, so
-  // a screen reader would find the category page empty. The renderer builds the tree only when
-  // an assistive technology is active, so nothing is paid without one.
-  if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY")) {
-    qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
-  }
-  quillmere::qt::ComposeBrowserInSoftware();
+  // What the program opens gets the environment the user started it with.
+  const QProcessEnvironment user = quillmere::qt::SetOwnEnvironment();
   using Action = quillmere::qt::CommandLine::Action;
 
   // --help and --version, and root's sandbox where there is no display to show a window on, are
@@ -107,7 +99,9 @@ int main(int argc, char* argv[]) {
   }
   // The window first, which starts the browser; the tab labels' font is needed only once the
   // window lays out its tabs, in its first display.
-  quillmere::qt::QtProgram program({}, start.line.collection);
+  quillmere::qt::QtProgram::Options options;
+  options.environment = user;
+  quillmere::qt::QtProgram program(options, start.line.collection);
   quillmere::qt::AddTabLabelFont();
   if (!program.Start()) return 1;
   // A chosen collection that is missing is said on the terminal here; the window says it as

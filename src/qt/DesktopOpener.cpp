@@ -33,17 +33,24 @@ QString Executable(const QString& program) {
 }
 
 // Starts the watcher in a new session, as a grandchild that init adopts: it is no child of ours,
-// so closing the program neither waits for it nor ends it. Returns the read end of the status
-// pipe, or -1.
-int StartDetached(const QByteArray& opener, const QByteArray& target) {
+// so closing the program neither waits for it nor ends it. It runs in the environment given.
+// Returns the read end of the status pipe, or -1.
+int StartDetached(const QByteArray& opener, const QByteArray& target,
+                  const QProcessEnvironment& environment) {
   const QByteArray shell = QByteArrayLiteral("/bin/sh");
   std::vector<QByteArray> words{QByteArrayLiteral("sh"), QByteArrayLiteral("-c"),
                                 QByteArray(kWatcher), opener, target};
+  std::vector<QByteArray> settings;
+  for (const QString& setting : environment.toStringList())
+    settings.push_back(setting.toLocal8Bit());
   // Everything the child needs is made before the fork: after it only async-signal-safe calls
   // are allowed in a program with threads.
   std::vector<char*> argv;
   for (QByteArray& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (QByteArray& setting : settings) envp.push_back(setting.data());
+  envp.push_back(nullptr);
 
   int status[2];
   if (pipe2(status, O_CLOEXEC) != 0) return -1;
@@ -68,7 +75,7 @@ int StartDetached(const QByteArray& opener, const QByteArray& target) {
     } else if (dup2(status[1], 3) != 3) {
       _exit(kNotFound);
     }
-    execv(shell.constData(), argv.data());
+    execve(shell.constData(), argv.data(), envp.data());
     _exit(kNotFound);
   }
   close(status[1]);
@@ -80,26 +87,38 @@ int StartDetached(const QByteArray& opener, const QByteArray& target) {
 
 }  // namespace
 
-DesktopOpener::DesktopOpener(Programs programs, QObject* parent)
+DesktopOpener::DesktopOpener(DesktopPrograms programs, QObject* parent)
     : QObject(parent), programs_(std::move(programs)) {}
 
-void DesktopOpener::Open(const QByteArray& target, const QString& mimeType,
+void DesktopOpener::Open(const QByteArray& target, const QStringList& kinds,
                          const Failed& onFailed) {
   const QString query = programs_.query.isEmpty() ? QString() : Executable(programs_.query);
-  if (query.isEmpty() || mimeType.isEmpty()) {
+  if (query.isEmpty() || kinds.isEmpty()) {
     Launch(target, onFailed);
     return;
   }
+  Ask(query, target, kinds, 0, onFailed);
+}
+
+void DesktopOpener::Ask(const QString& query, const QByteArray& target, const QStringList& kinds,
+                        qsizetype from, const Failed& onFailed) {
   // Where no application is associated with the kind, xdg-open would hand the file to a web
   // browser, or to nothing at all: ask first. The question is quick and starts nothing.
   auto* asking = new QProcess(this);
   asking->setProcessChannelMode(QProcess::SeparateChannels);
+  asking->setProcessEnvironment(programs_.environment);
   connect(asking, &QProcess::finished, this,
-          [this, asking, target, onFailed](int exitCode, QProcess::ExitStatus exitStatus) {
+          [this, asking, query, target, kinds, from, onFailed](int exitCode,
+                                                               QProcess::ExitStatus exitStatus) {
             asking->deleteLater();
             const bool answered = exitStatus == QProcess::NormalExit && exitCode == 0;
             if (answered && asking->readAllStandardOutput().trimmed().isEmpty()) {
-              onFailed(Failure::kNoApplication);
+              // Nothing for this kind: perhaps for the kind it is a sort of.
+              if (from + 1 < kinds.size()) {
+                Ask(query, target, kinds, from + 1, onFailed);
+              } else {
+                onFailed(Failure::kNoApplication);
+              }
               return;
             }
             Launch(target, onFailed);
@@ -109,12 +128,14 @@ void DesktopOpener::Open(const QByteArray& target, const QString& mimeType,
     asking->deleteLater();
     Launch(target, onFailed);
   });
-  asking->start(query, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+  asking->start(query, {QStringLiteral("query"), QStringLiteral("default"), kinds[from]});
 }
 
 void DesktopOpener::Launch(const QByteArray& target, const Failed& onFailed) {
   const QString opener = Executable(programs_.open);
-  const int pipe = opener.isEmpty() ? -1 : StartDetached(QFile::encodeName(opener), target);
+  const int pipe = opener.isEmpty()
+                       ? -1
+                       : StartDetached(QFile::encodeName(opener), target, programs_.environment);
   if (pipe < 0) {
     onFailed(Failure::kNoOpener);
     return;

@@ -1,5 +1,7 @@
 // Hands a file or a web address to the desktop's opener (xdg-open) on Linux and other free
-// desktops, and finds out whether it could be opened. The opener runs in a session of its own,
+// desktops, and finds out whether it could be opened. Whether an application opens a kind is
+// asked as the desktop asks it: the kind, then each kind it is a sort of, in the shared MIME
+// database's order; xdg-mime alone asks only the kind. The opener runs in a session of its own,
 // not as a child of the program, so what it starts outlives the program; only its exit status
 // comes back, through a pipe.
 #pragma once
@@ -7,18 +9,15 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
+
+#include "qt/DesktopPrograms.h"
 
 namespace quillmere::qt {
 
 class DesktopOpener : public QObject {
  public:
-  // The programs asked: the opener, and the query for the application associated with a kind of
-  // file. A name is looked up in PATH; an empty query skips the question.
-  struct Programs {
-    QString open = QStringLiteral("xdg-open");
-    QString query = QStringLiteral("xdg-mime");
-  };
   enum class Failure {
     kNoApplication,  // nothing is associated with the kind, or the opener said it failed
     kGone,           // the opener found no such file
@@ -26,16 +25,21 @@ class DesktopOpener : public QObject {
   };
   using Failed = std::function<void(Failure)>;
 
-  explicit DesktopOpener(Programs programs, QObject* parent = nullptr);
+  explicit DesktopOpener(DesktopPrograms programs, QObject* parent = nullptr);
 
-  // Asks the desktop to open target (a path's bytes or an address) whose kind is mimeType. On
-  // failure, onFailed runs later on the event loop; on success nothing is heard.
-  void Open(const QByteArray& target, const QString& mimeType, const Failed& onFailed);
+  // Asks the desktop to open target (a path's bytes or an address) whose kinds are kinds: its
+  // own first, then those it is a sort of, nearest first. On failure, onFailed runs later on the
+  // event loop; on success nothing is heard.
+  void Open(const QByteArray& target, const QStringList& kinds, const Failed& onFailed);
 
  private:
+  // Asks whether an application opens kinds[from] or a kind after it, and launches the opener on
+  // the first that has one.
+  void Ask(const QString& query, const QByteArray& target, const QStringList& kinds, qsizetype from,
+           const Failed& onFailed);
   void Launch(const QByteArray& target, const Failed& onFailed);
 
-  Programs programs_;
+  DesktopPrograms programs_;
 };
 
 }  // namespace quillmere::qt

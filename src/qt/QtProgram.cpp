@@ -8,6 +8,17 @@
 
 namespace quillmere::qt {
 
+namespace {
+
+// The desktop's own programs, run in the environment given.
+DesktopPrograms DesktopOf(const QProcessEnvironment& environment) {
+  DesktopPrograms programs;
+  programs.environment = environment;
+  return programs;
+}
+
+}  // namespace
+
 // Holds the user's input to the window while the program is busy with a handler (inside the
 // event passes and page waits of a display), and delivers it afresh once the handler has
 // returned: a click then lands on what the window shows by then, as in a single-threaded
@@ -48,7 +59,7 @@ class QtProgram::InputHold : public QObject {
 };
 
 QtProgram::QtProgram(const Options& options, QString collection)
-    : shell_(options.opener ? QtShell(options.opener) : QtShell()),
+    : shell_(options.opener ? QtShell(options.opener) : QtShell(DesktopOf(options.environment))),
       session_(&window_, options.messages, options.programFolder, std::move(collection)),
       form_(window_.ProgramControls(), Services{.files = files_,
                                                 .pictures = pictures_,

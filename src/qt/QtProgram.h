@@ -2,6 +2,7 @@
 // itself, with every event of the window passed through the dispatcher.
 #pragma once
 
+#include <QProcessEnvironment>
 #include <memory>
 
 #include "core/app/Dispatcher.h"
@@ -20,6 +21,9 @@ class QtProgram {
     QtShell::Opener opener;           // default: the desktop's opener
     QtSession::MessageSink messages;  // default: a message box
     QString programFolder;            // default: the executable's folder
+    // What the desktop's opener and the application it starts run in: the environment the user
+    // started the program with.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   };
 
   QtProgram() : QtProgram(Options{}) {}

@@ -16,15 +16,10 @@
 
 namespace quillmere::qt {
 
-void KeepSessionBusOff() {
-  // Without a session bus, the D-Bus library would start dbus-launch and a dbus-daemon that
-  // outlive the window. A session that has a bus keeps it: named in the environment, or the
-  // per-user bus in the runtime folder, which the library finds by itself.
-  if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
+bool HasSessionBus() {
+  if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return true;
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  if (runtime.isEmpty() || !QFileInfo(QFile::decodeName(runtime + "/bus")).exists()) {
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-  }
+  return !runtime.isEmpty() && QFileInfo(QFile::decodeName(runtime + "/bus")).exists();
 }
 
 #ifdef Q_OS_UNIX
@@ -84,9 +79,9 @@ bool Usable(const QByteArray& root, const QByteArray& cache) {
 }  // namespace
 #endif
 
-void KeepShaderCacheUsable() {
+bool ShaderCacheUsable() {
 #ifdef Q_OS_UNIX
-  if (qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE")) return;
+  if (qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE")) return true;
   // Where Mesa keeps it: a folder named in its own variables, else the XDG cache folder, else
   // .cache in the home folder.
   QByteArray root = qgetenv("MESA_SHADER_CACHE_DIR");
@@ -94,14 +89,13 @@ void KeepShaderCacheUsable() {
   if (root.isEmpty()) root = qgetenv("XDG_CACHE_HOME");
   if (root.isEmpty()) {
     const QByteArray home = HomeFolder();
-    if (home.isEmpty()) return;
+    if (home.isEmpty()) return true;
     root = home + "/.cache";
   }
   while (root.size() > 1 && root.endsWith('/')) root.chop(1);
-  if (!Usable(root, root + "/mesa_shader_cache")) {
-    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
-    qputenv("MESA_GLSL_CACHE_DISABLE", "true");
-  }
+  return Usable(root, root + "/mesa_shader_cache");
+#else
+  return true;
 #endif
 }
 

@@ -4,13 +4,11 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QMimeDatabase>
-#include <QStringDecoder>
 
 #include "core/templates/InternetShortcut.h"
-#include "std/DiskFileSystem.h"
+#include "core/templates/TemplateFormats.h"
 
 #ifndef _WIN32
-#include "core/templates/TemplateFormats.h"
 #include "qt/DesktopOpener.h"
 #endif
 
@@ -20,22 +18,15 @@ namespace {
 
 // The results the desktop's shell gives: above 32 means the request was taken.
 constexpr std::intptr_t kTaken = 42;
-constexpr std::intptr_t kFileNotFound = 2;
 constexpr std::intptr_t kNoAssociation = 31;
-
-// The path as it is on disk: a folder found ignoring case is given as it is there.
-std::string OnDisk(const std::string& path) {
-  const auto found = platform::FindPath(path);
-  return found ? platform::Utf8FromPath(*found) : path;
-}
 
 // The file's URL, made from the path's own bytes so that a name in another encoding than UTF-8
 // reaches the opener unchanged.
-QUrl FileUrl(const std::string& onDisk) {
+QUrl FileUrl(const std::string& path) {
 #ifdef _WIN32
-  return QUrl::fromLocalFile(QString::fromStdString(onDisk));
+  return QUrl::fromLocalFile(QString::fromStdString(path));
 #else
-  return QUrl::fromEncoded("file://" + QByteArray::fromStdString(onDisk).toPercentEncoding("/"));
+  return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
 #endif
 }
 
@@ -65,11 +56,31 @@ QString WhatOpens(const QString& extension) {
   return QCoreApplication::translate("QtShell", "an application that opens this kind of file");
 }
 
+// What the user is told when nothing opens name, described as kind: what to install.
+QString NoApplication(const QString& name, const QString& kind, const QString& install) {
+  return QCoreApplication::translate(
+             "QtShell",
+             "\u201c%1\u201d (%2) could not be opened: no application on this computer opens "
+             "it.\n\nInstall %3, then try again.")
+      .arg(name, kind, install);
+}
+
 QMimeType KindOf(const std::string& path) {
   return QMimeDatabase().mimeTypeForFile(FileName(path), QMimeDatabase::MatchExtension);
 }
 
-#ifndef _WIN32
+// The kinds whose applications may open a file of this kind, as the desktop (GIO) asks: the
+// kind, then every kind the shared MIME database says it is a sort of (a Word template is a Word
+// document). Qt counts every binary kind a sort of application/octet-stream besides; the
+// desktop does not, or a file viewer for any bytes would open every template.
+QStringList KindsOf(const QMimeType& kind) {
+  QStringList kinds{kind.name()};
+  for (const QString& ancestor : kind.allAncestors()) {
+    if (ancestor != QLatin1String("application/octet-stream")) kinds << ancestor;
+  }
+  return kinds;
+}
+
 QString ShortcutFault(platform::ShortcutFault fault) {
   switch (fault) {
     case platform::ShortcutFault::kUnreadable:
@@ -92,12 +103,11 @@ QString ShortcutFault(platform::ShortcutFault fault) {
       "its address is not a web address (http or https), and only web addresses are "
       "opened.");
 }
-#endif
 
 }  // namespace
 
 #ifdef _WIN32
-// The desktop's shell opens every kind of file, Internet shortcuts included.
+// The desktop's shell opens every kind of file.
 QtShell::QtShell() : opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
 #else
 QtShell::QtShell() : QtShell(Programs{}) {}
@@ -107,8 +117,7 @@ QtShell::QtShell(Opener opener) : opener_(std::move(opener)) {}
 
 QtShell::QtShell(const Programs& programs) {
 #ifndef _WIN32
-  desktop_ =
-      std::make_unique<DesktopOpener>(DesktopOpener::Programs{programs.open, programs.query});
+  desktop_ = std::make_unique<DesktopOpener>(programs);
 #else
   (void)programs;
   opener_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
@@ -128,81 +137,69 @@ std::intptr_t QtShell::ShellExecute(platform::WindowHandle, const std::string& o
                                     int) {
   // Only the default action exists here. What is opened goes whole to the opener as one
   // argument, never through a command line, so no character of a name can be taken as an option
-  // or a command.
+  // or a command. The path is the one the listing found on disk.
   if (!operation.empty()) return kNoAssociation;
-  const std::string onDisk = OnDisk(file);
-  const QString name = FileName(file);
-
-  QUrl target = FileUrl(onDisk);
-  QByteArray argument = QByteArray::fromStdString(onDisk);
-  QString mimeType = KindOf(file).name();
-  QString kind = KindOf(file).comment();
-  if (!Extension(file).isEmpty()) kind += QStringLiteral(", .%1").arg(Extension(file).toLower());
-  QString install = WhatOpens(Extension(file));
-#ifndef _WIN32
-  // A free desktop does not open Internet shortcuts: the address in it is opened instead, and
-  // only a web address.
-  if (Extension(file) == QLatin1String("URL")) {
-    const auto shortcut = platform::ReadInternetShortcutFile(onDisk);
-    if (shortcut.fault != platform::ShortcutFault::kNone) {
-      Report(QCoreApplication::translate("QtShell",
-                                         "The Internet shortcut \u201c%1\u201d was not opened: %2")
-                 .arg(name, ShortcutFault(shortcut.fault)));
-      return shortcut.fault == platform::ShortcutFault::kUnreadable ? kFileNotFound
-                                                                    : kNoAssociation;
-    }
-    // Shortcuts made on Windows hold the address in the legacy code page. What is opened is the
-    // address as it reads once decoded, so that is what must still be a web address.
-    const QByteArray address = QByteArray::fromStdString(shortcut.address);
-    QStringDecoder big5("CP950");
-    const QString text = shortcut.utf8 ? QString::fromUtf8(address) : big5.decode(address);
-    target = QUrl(text, QUrl::TolerantMode);
-    if ((!shortcut.utf8 && (!big5.isValid() || big5.hasError())) || !target.isValid() ||
-        !platform::IsWebAddress(target.toEncoded().toStdString())) {
-      Report(QCoreApplication::translate("QtShell",
-                                         "The Internet shortcut \u201c%1\u201d was not opened: %2")
-                 .arg(name, ShortcutFault(platform::ShortcutFault::kNotWebAddress)));
-      return kNoAssociation;
-    }
-    argument = target.toEncoded();
-    mimeType = QStringLiteral("x-scheme-handler/") + target.scheme();
-    kind =
-        QCoreApplication::translate("QtShell", "a web address, %1").arg(target.toDisplayString());
-    install = QCoreApplication::translate("QtShell", "a web browser");
+  const QMimeType kind = KindOf(file);
+  QString described = kind.comment();
+  if (!Extension(file).isEmpty()) {
+    described += QStringLiteral(", .%1").arg(Extension(file).toLower());
   }
-#endif
-  const QString noApplication =
-      QCoreApplication::translate(
-          "QtShell",
-          "\u201c%1\u201d (%2) could not be opened: no application on this computer opens it.\n\n"
-          "Install %3, then try again.")
-          .arg(name, kind, install);
+  const QString name = FileName(file);
+  return Open({FileUrl(file), QByteArray::fromStdString(file), KindsOf(kind)}, name,
+              NoApplication(name, described, WhatOpens(Extension(file))));
+}
 
+void QtShell::OpenWebAddress(const std::string& shortcut, const std::string& address) {
+  const QUrl url(QString::fromStdString(address), QUrl::TolerantMode);
+  // The address was judged as text; what leaves is its encoded form, which must still be one.
+  if (!url.isValid() || !platform::IsWebAddress(url.toEncoded().toStdString())) {
+    ReportRefusedShortcut(shortcut, platform::ShortcutFault::kNotWebAddress);
+    return;
+  }
+  const QString kind =
+      QCoreApplication::translate("QtShell", "a web address, %1").arg(url.toDisplayString());
+  const QString name = FileName(shortcut);
+  Open({url, url.toEncoded(), {QStringLiteral("x-scheme-handler/") + url.scheme()}}, name,
+       NoApplication(name, kind, QCoreApplication::translate("QtShell", "a web browser")));
+}
+
+void QtShell::ReportRefusedShortcut(const std::string& shortcut, platform::ShortcutFault fault) {
+  Report(QCoreApplication::translate("QtShell",
+                                     "The Internet shortcut \u201c%1\u201d was not opened: %2")
+             .arg(FileName(shortcut), ShortcutFault(fault)));
+}
+
+std::intptr_t QtShell::Open(const Target& target, const QString& name,
+                            const QString& noApplication) {
   if (opener_) {
-    if (opener_(target)) return kTaken;
+    if (opener_(target.url)) return kTaken;
     Report(noApplication);
     return kNoAssociation;
   }
 #ifndef _WIN32
-  desktop_->Open(argument, mimeType, [this, name, noApplication](DesktopOpener::Failure failure) {
-    switch (failure) {
-      case DesktopOpener::Failure::kNoApplication:
-        Report(noApplication);
-        break;
-      case DesktopOpener::Failure::kGone:
-        Report(QCoreApplication::translate(
-                   "QtShell", "\u201c%1\u201d could not be opened: it is no longer there.")
-                   .arg(name));
-        break;
-      case DesktopOpener::Failure::kNoOpener:
-        Report(QCoreApplication::translate(
-                   "QtShell",
-                   "\u201c%1\u201d could not be opened: the desktop's opener (xdg-open) is "
-                   "missing.\n\nInstall the xdg-utils package, then try again.")
-                   .arg(name));
-        break;
-    }
-  });
+  desktop_->Open(
+      target.argument, target.kinds, [this, name, noApplication](DesktopOpener::Failure failure) {
+        switch (failure) {
+          case DesktopOpener::Failure::kNoApplication:
+            Report(noApplication);
+            break;
+          case DesktopOpener::Failure::kGone:
+            Report(QCoreApplication::translate(
+                       "QtShell", "\u201c%1\u201d could not be opened: it is no longer there.")
+                       .arg(name));
+            break;
+          case DesktopOpener::Failure::kNoOpener:
+            Report(QCoreApplication::translate(
+                       "QtShell",
+                       "\u201c%1\u201d could not be opened: the desktop's opener "
+                       "(xdg-open) is missing.\n\nInstall the xdg-utils package, "
+                       "then try again.")
+                       .arg(name));
+            break;
+        }
+      });
+#else
+  (void)name;
 #endif
   return kTaken;
 }

@@ -1,15 +1,17 @@
-// Opening a file with the desktop's default action. Internet shortcuts are opened at their web
-// address where the desktop cannot open them itself, and the user is told when the desktop has
-// nothing to open a file with. The opener is injectable so that tests never start a real
+// Opening a file with the desktop's default action, and the web address of an Internet shortcut
+// in the desktop's browser; the user is told when the desktop has nothing to open a file with,
+// or a shortcut was refused. The opener is injectable so that tests never start a real
 // application.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <memory>
 
 #include "core/ports/Shell.h"
+#include "qt/DesktopPrograms.h"
 
 namespace quillmere::qt {
 
@@ -21,11 +23,8 @@ class QtShell : public platform::Shell {
   using Opener = std::function<bool(const QUrl&)>;
   // Shows the user a message.
   using Reporter = std::function<void(const QString&)>;
-  // The desktop's opener program and association query, by name or path.
-  struct Programs {
-    QString open = QStringLiteral("xdg-open");
-    QString query = QStringLiteral("xdg-mime");
-  };
+  // The desktop's opener program and association query, by name or path, and their environment.
+  using Programs = DesktopPrograms;
 
   // The desktop's own opener.
   QtShell();
@@ -43,8 +42,20 @@ class QtShell : public platform::Shell {
   std::intptr_t ShellExecute(platform::WindowHandle owner, const std::string& operation,
                              const std::string& file, const std::string& parameters,
                              const std::string& directory, int showCommand) override;
+  void OpenWebAddress(const std::string& shortcut, const std::string& address) override;
+  void ReportRefusedShortcut(const std::string& shortcut, platform::ShortcutFault fault) override;
 
  private:
+  // What is opened: the URL a stand-in is given, the argument the desktop's opener is given, and
+  // the kinds whose applications are asked for, nearest first.
+  struct Target {
+    QUrl url;
+    QByteArray argument;
+    QStringList kinds;
+  };
+  // Opens target; name is what the user knows it by, noApplication what they are told when
+  // nothing opens it.
+  std::intptr_t Open(const Target& target, const QString& name, const QString& noApplication);
   void Report(const QString& message) const;
 
   Opener opener_;

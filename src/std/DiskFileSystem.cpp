@@ -159,10 +159,9 @@ std::optional<std::string> DiskFileSystem::Utf8ToBig5(const std::string& text) {
   return platform::Utf8ToBig5(text);
 }
 
-ShortcutAddress ReadInternetShortcutFile(const std::string& path) {
-  const auto unreadable = [] { return ShortcutAddress{ShortcutFault::kUnreadable, {}, true}; };
-  // One byte more than a shortcut can hold, to tell a file that is longer.
-  std::string bytes(kShortcutReadLimit + 1, '\0');
+std::optional<std::string> DiskFileSystem::ReadFileStart(const std::string& path,
+                                                         std::size_t limit) {
+  std::string bytes(limit, '\0');
   std::size_t got = 0;
 #ifdef _WIN32
   std::error_code error;
@@ -170,19 +169,19 @@ ShortcutAddress ReadInternetShortcutFile(const std::string& path) {
   try {
     onDisk = PathFromUtf8(path);
   } catch (const std::system_error&) {
-    return unreadable();
+    return std::nullopt;
   }
-  if (!fs::is_regular_file(onDisk, error)) return unreadable();
+  if (!fs::is_regular_file(onDisk, error)) return std::nullopt;
   std::ifstream in(onDisk, std::ios::binary);
-  if (!in) return unreadable();
+  if (!in) return std::nullopt;
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return unreadable();
+  if (in.bad()) return std::nullopt;
   got = static_cast<std::size_t>(in.gcount());
 #else
   // Opened without waiting and judged by what was opened, so that a FIFO put in the file's
   // place after it was listed cannot hold the window.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return unreadable();
+  if (fd < 0) return std::nullopt;
   struct stat status {};
   bool readable = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
   while (readable && got < bytes.size()) {
@@ -193,10 +192,10 @@ ShortcutAddress ReadInternetShortcutFile(const std::string& path) {
     got += static_cast<std::size_t>(n);
   }
   close(fd);
-  if (!readable) return unreadable();
+  if (!readable) return std::nullopt;
 #endif
   bytes.resize(got);
-  return ReadInternetShortcut(bytes);
+  return bytes;
 }
 
 }  // namespace quillmere::platform

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/ports/FileSystem.h"
-#include "core/templates/InternetShortcut.h"
 
 namespace quillmere::platform {
 
@@ -27,14 +26,11 @@ void SortForListing(std::vector<FileEntry>& files);
 // names the first in listing order wins. Nothing when the path cannot be found.
 std::optional<std::filesystem::path> FindPath(const std::string& path);
 
-// The address of the Internet shortcut at this path, no more of the file read than a shortcut
-// can hold: unreadable when it is missing, a folder, or the read fails.
-ShortcutAddress ReadInternetShortcutFile(const std::string& path);
-
 class DiskFileSystem : public FileSystem {
  public:
   std::vector<std::string> FilesIn(const std::string& folder) override;
   FolderListing ListFolder(const std::string& folder) override;
+  std::optional<std::string> ReadFileStart(const std::string& path, std::size_t limit) override;
   std::optional<std::string> Big5ToUtf8(const std::string& bytes) override;
   std::optional<std::string> Utf8ToBig5(const std::string& text) override;
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/runtime/Path.h"
+#include "core/templates/InternetShortcut.h"
 #include "fakes/ExpectError.h"
 #include "fakes/TestTree.h"
 #include "std/DiskFileSystem.h"
@@ -115,12 +116,12 @@ TEST_F(DiskFileSystemTest, ASeparatorAtTheEndNamesTheFolderItself) {
 TEST_F(DiskFileSystemTest, AShortcutIsReadUpToWhatAShortcutCanHold) {
   const std::string shortcut = "[InternetShortcut]\r\nURL=https://example.org/\r\n";
   tree.Write("site.url", shortcut);
-  EXPECT_EQ(ReadInternetShortcutFile(At("site.url")).address, "https://example.org/");
+  EXPECT_EQ(ReadShortcutFile(disk, At("site.url")).address, "https://example.org/");
   // A file that fills the bound is read whole; one byte more and it is too large.
   tree.Write("full.url", shortcut + std::string(kShortcutReadLimit - shortcut.size(), ' '));
-  EXPECT_EQ(ReadInternetShortcutFile(At("full.url")).fault, ShortcutFault::kNone);
+  EXPECT_EQ(ReadShortcutFile(disk, At("full.url")).fault, ShortcutFault::kNone);
   tree.Write("long.url", shortcut + std::string(kShortcutReadLimit + 1 - shortcut.size(), ' '));
-  EXPECT_EQ(ReadInternetShortcutFile(At("long.url")).fault, ShortcutFault::kTooLarge);
+  EXPECT_EQ(ReadShortcutFile(disk, At("long.url")).fault, ShortcutFault::kTooLarge);
   Make("folder.url/inside");
   std::vector<std::string> unreadable = {"gone.url", "folder.url"};
 #ifndef _WIN32
@@ -129,7 +130,7 @@ TEST_F(DiskFileSystemTest, AShortcutIsReadUpToWhatAShortcutCanHold) {
   unreadable.push_back("pipe.url");
 #endif
   for (const std::string& missing : unreadable) {
-    EXPECT_EQ(ReadInternetShortcutFile(At(missing)).fault, ShortcutFault::kUnreadable) << missing;
+    EXPECT_EQ(ReadShortcutFile(disk, At(missing)).fault, ShortcutFault::kUnreadable) << missing;
   }
 }
 

@@ -90,5 +90,69 @@ TEST_F(TemplateListTest, RefillingTheListKeepsWhatIsArmed) {
   EXPECT_EQ(Opened(), std::vector<std::string>{report});
 }
 
+// The same rule on every system: a shortcut is read and judged before anything reaches the
+// shell, which is given only a web address, never the shortcut to open as it likes.
+TEST_F(TemplateListTest, AShortcutHandsTheShellOnlyAJudgedWebAddress) {
+  using platform::ShortcutFault;
+  program.state().ActiveTab = 4;
+  const std::string folder = "/opt/kit/Templates/The Web/相簿";
+  const auto at = [&](const std::string& name) { return test::Native(folder + "/" + name); };
+  struct {
+    const char* name;
+    std::string bytes;
+    ShortcutFault fault;
+    const char* address;
+  } const shortcuts[] = {
+      {"相簿.url", "[InternetShortcut]\r\nURL=https://photos.example.tw/\r\n", ShortcutFault::kNone,
+       "https://photos.example.tw/"},
+      // 報告 in Big5, as a shortcut made on a Traditional Chinese Windows holds it: the address
+      // goes out as the text it reads as.
+      {"報告.URL", "[InternetShortcut]\r\nURL=https://example.tw/\xB3\xF8\xA7\x69\r\n",
+       ShortcutFault::kNone, "https://example.tw/報告"},
+      {"小算盤.url", "[InternetShortcut]\r\nURL=file:///C:/Windows/System32/calc.exe\r\n",
+       ShortcutFault::kNotWebAddress, ""},
+      {"記事本.url", "[InternetShortcut]\r\nURL=C:\\Windows\\notepad.exe\r\n",
+       ShortcutFault::kNotWebAddress, ""},
+      // Bytes that are no Big5 text after a web address's start.
+      {"亂碼.url", "[InternetShortcut]\r\nURL=https://example.tw/\xFF\xFF\r\n",
+       ShortcutFault::kNotWebAddress, ""},
+      {"空的.url", "[InternetShortcut]\r\n", ShortcutFault::kNoAddress, ""},
+  };
+  std::vector<std::string> names{"不見了.url"};  // listed, then gone
+  for (const auto& shortcut : shortcuts) {
+    names.emplace_back(shortcut.name);
+    program.files.contents[at(shortcut.name)] = shortcut.bytes;
+  }
+  program.files.folders[folder] = names;
+  program.files.big5["https://example.tw/\xB3\xF8\xA7\x69"] = "https://example.tw/報告";
+  form.ShowCategory("相簿");
+
+  const auto click = [&](const std::string& name) {
+    form.lvwTemplate_MouseDown(1, 0, 10, 10);
+    form.lvwTemplate_ItemClick(name);
+    form.lvwTemplate_MouseUp(1, 0, 10, 10);
+  };
+  click("不見了.url");
+  ASSERT_EQ(program.shell.refused.size(), 1u);
+  EXPECT_EQ(program.shell.refused[0], std::make_pair(at("不見了.url"), ShortcutFault::kUnreadable));
+  for (const auto& shortcut : shortcuts) {
+    program.shell.refused.clear();
+    program.shell.addresses.clear();
+    click(shortcut.name);
+    if (shortcut.fault == ShortcutFault::kNone) {
+      EXPECT_TRUE(program.shell.refused.empty()) << shortcut.name;
+      EXPECT_EQ(program.shell.addresses, (std::vector<std::pair<std::string, std::string>>{
+                                             {at(shortcut.name), shortcut.address}}));
+    } else {
+      EXPECT_TRUE(program.shell.addresses.empty()) << shortcut.name;
+      EXPECT_EQ(
+          program.shell.refused,
+          (std::vector<std::pair<std::string, ShortcutFault>>{{at(shortcut.name), shortcut.fault}}))
+          << shortcut.name;
+    }
+  }
+  EXPECT_TRUE(program.shell.calls.empty()) << "a shortcut reached the shell as a file";
+}
+
 }  // namespace
 }  // namespace quillmere

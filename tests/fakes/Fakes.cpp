@@ -154,6 +154,13 @@ platform::PicturePtr FakePictureLoader::LoadPicture(const std::string& path,
   return found->second;
 }
 
+std::optional<std::string> FakeFileSystem::ReadFileStart(const std::string& path,
+                                                         std::size_t limit) {
+  const auto found = contents.find(path);
+  if (found == contents.end()) return std::nullopt;
+  return found->second.substr(0, limit);
+}
+
 std::intptr_t FakeShell::ShellExecute(platform::WindowHandle owner, const std::string& operation,
                                       const std::string& file, const std::string& parameters,
                                       const std::string& directory, int showCommand) {

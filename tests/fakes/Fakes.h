@@ -202,8 +202,11 @@ class FakeFileSystem : public platform::FileSystem {
   // Big5 by a table of the names a test uses: Big5 bytes to their UTF-8 text.
   std::optional<std::string> Big5ToUtf8(const std::string& bytes) override;
   std::optional<std::string> Utf8ToBig5(const std::string& text) override;
+  // The bytes of the files whose contents a test gives, by path.
+  std::optional<std::string> ReadFileStart(const std::string& path, std::size_t limit) override;
   std::map<std::string, std::vector<std::string>> folders;
   std::map<std::string, std::string> big5;
+  std::map<std::string, std::string> contents;
   std::vector<std::string> opened;
 };
 
@@ -234,7 +237,15 @@ class FakeShell : public platform::Shell {
   std::intptr_t ShellExecute(platform::WindowHandle owner, const std::string& operation,
                              const std::string& file, const std::string& parameters,
                              const std::string& directory, int showCommand) override;
+  void OpenWebAddress(const std::string& shortcut, const std::string& address) override {
+    addresses.push_back({shortcut, address});
+  }
+  void ReportRefusedShortcut(const std::string& shortcut, platform::ShortcutFault fault) override {
+    refused.push_back({shortcut, fault});
+  }
   std::vector<ShellCall> calls;
+  std::vector<std::pair<std::string, std::string>> addresses;  // shortcut, address
+  std::vector<std::pair<std::string, platform::ShortcutFault>> refused;
 };
 
 class FakeSession : public platform::Session {

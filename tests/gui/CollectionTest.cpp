@@ -96,13 +96,15 @@ TEST(DataFolder, TheProgramsOwnFolderFirstThenTheInstalledData) {
   EXPECT_EQ(QtSession::DataFolderOf(program), program);
 }
 
-TEST(ChosenCollection, TheWindowShowsAndOpensTheChosenFoldersTemplates) {
+// The window on a chosen collection, opening what it lists by the path the listing found.
+void ShowsAndOpens(const char* applicationFolder) {
   Tree folder;
   ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLMERE_CATEGORY_PAGE), folder.path() + "/left.htm"));
   folder.Write("Templates/Word/行銷業務/不該出現.dot");
   const QString chosen = folder.path() + "/辦公室共用";
-  folder.Write("辦公室共用/Word/行銷業務/報價單.dot");
-  folder.Write("辦公室共用/Word/行銷業務/合約.dot");
+  const QString category = chosen + "/" + applicationFolder + "/行銷業務";
+  folder.Write(category.mid(folder.path().size() + 1) + "/報價單.dot");
+  folder.Write(category.mid(folder.path().size() + 1) + "/合約.dot");
 
   std::vector<QString> opened;
   std::vector<QString> messages;
@@ -123,9 +125,15 @@ TEST(ChosenCollection, TheWindowShowsAndOpensTheChosenFoldersTemplates) {
   ASSERT_TRUE(eventloop::WaitFor([&] { return list.Count() > 0; }));
   EXPECT_EQ(listed(), (QStringList{"合約", "報價單"}));
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.ItemRect(1).center());
-  EXPECT_EQ(opened, std::vector<QString>{chosen + "/Word/行銷業務/報價單.dot"});
+  EXPECT_EQ(opened, std::vector<QString>{category + "/報價單.dot"});
   EXPECT_TRUE(messages.empty());
 }
+
+TEST(ChosenCollection, TheWindowShowsAndOpensTheChosenFoldersTemplates) { ShowsAndOpens("Word"); }
+
+// A collection copied to a case-sensitive disk: the folder is found ignoring case when listed,
+// and what is opened is the file the listing found, not looked up again.
+TEST(ChosenCollection, AFolderFoundIgnoringCaseOpensByThePathFound) { ShowsAndOpens("WORD"); }
 
 }  // namespace
 }  // namespace quillmere::qt

@@ -40,61 +40,42 @@ class ShellTest : public ::testing::Test {
   }};
 };
 
-TEST_F(ShellTest, OpensTheWebAddressOfAShortcutInAnyEncoding) {
+TEST_F(ShellTest, OpensAJudgedWebAddressAsItsEncodedForm) {
   struct {
-    QByteArray bytes;
+    const char* address;
     const char* url;
-  } const shortcuts[] = {
-      {"[InternetShortcut]\r\nURL=https://www.cwa.gov.tw/\r\n", "https://www.cwa.gov.tw/"},
-      {"\xEF\xBB\xBF[InternetShortcut]\nURL=http://example.tw/報告?a=1\n",
-       "http://example.tw/%E5%A0%B1%E5%91%8A?a=1"},
-      // 報告 in Big5, as a shortcut made on a Traditional Chinese Windows holds it.
-      {"[InternetShortcut]\r\nURL=https://example.tw/\xB3\xF8\xA7\x69\r\n",
-       "https://example.tw/%E5%A0%B1%E5%91%8A"},
+  } const addresses[] = {
+      {"https://www.cwa.gov.tw/", "https://www.cwa.gov.tw/"},
+      {"http://example.tw/報告?a=1", "http://example.tw/%E5%A0%B1%E5%91%8A?a=1"},
   };
-  for (const auto& shortcut : shortcuts) {
-    EXPECT_GT(Open(recording, Write("捷徑.URL", shortcut.bytes)), 32);
+  recording.SetReporter([this](const QString& message) { messages << message; });
+  for (const auto& each : addresses) {
+    recording.OpenWebAddress("/srv/範本/The Web/相簿/捷徑.url", each.address);
     ASSERT_FALSE(opened.empty());
-    EXPECT_EQ(opened.back().toEncoded().toStdString(), shortcut.url);
+    EXPECT_EQ(opened.back().toEncoded().toStdString(), each.url);
   }
-  EXPECT_EQ(opened.size(), 3u);
+  EXPECT_EQ(opened.size(), 2u);
   EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
-TEST_F(ShellTest, AHostileShortcutOpensNothingAndIsReportedByName) {
+TEST_F(ShellTest, ARefusedShortcutIsReportedByNameAndReason) {
+  using platform::ShortcutFault;
+  recording.SetReporter([this](const QString& message) { messages << message; });
   struct {
-    const char* name;
-    QByteArray bytes;
+    ShortcutFault fault;
     const char* reason;
-  } const shortcuts[] = {
-      {"file.url", "[InternetShortcut]\r\nURL=file:///etc/passwd\r\n", "not a web address"},
-      {"script.url", "[InternetShortcut]\r\nURL=javascript:alert(1)\r\n", "not a web address"},
-      {"program.url", "[InternetShortcut]\r\nURL=/usr/bin/xterm\r\n", "not a web address"},
-      {"nokey.url", "[InternetShortcut]\r\nIconIndex=0\r\n", "holds no web address"},
-      {"huge.url",
-       "[InternetShortcut]\r\nURL=https://a.example/\r\n" +
-           QByteArray(qsizetype{10} * 1024 * 1024, ';'),
-       "far larger"},
-      // 15,000 CJK characters: under the size a shortcut may have, but percent-encoded longer
-      // than one argument to the desktop's opener.
-      {"long.url",
-       "[InternetShortcut]\r\nURL=https://a.example/" + QString(15000, u'報').toUtf8() + "\r\n",
-       "longer than the 2083 characters"},
+  } const faults[] = {
+      {ShortcutFault::kUnreadable, "could not be read"},
+      {ShortcutFault::kTooLarge, "far larger"},
+      {ShortcutFault::kNoAddress, "holds no web address"},
+      {ShortcutFault::kNotWebAddress, "not a web address"},
+      {ShortcutFault::kAddressTooLong, "longer than the 2083 characters"},
   };
-  for (const auto& shortcut : shortcuts) {
+  for (const auto& each : faults) {
     messages.clear();
-    EXPECT_LE(Open(recording, Write(shortcut.name, shortcut.bytes)), 32);
-    ASSERT_EQ(messages.size(), 1) << shortcut.name;
-    EXPECT_TRUE(messages[0].contains(shortcut.name)) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains(shortcut.reason)) << messages[0].toStdString();
-  }
-  // Unreadable: gone since the list was filled, or a folder with a shortcut's name.
-  folder.Folder("folder.url");
-  for (const char* name : {"gone.url", "folder.url"}) {
-    messages.clear();
-    EXPECT_LE(Open(recording, QFile::encodeName(Path(name)).toStdString()), 32);
-    ASSERT_EQ(messages.size(), 1) << name;
-    EXPECT_TRUE(messages[0].contains(name) && messages[0].contains("could not be read"))
+    recording.ReportRefusedShortcut("/srv/範本/The Web/相簿/本機檔案.url", each.fault);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("本機檔案.url") && messages[0].contains(each.reason))
         << messages[0].toStdString();
   }
   EXPECT_TRUE(opened.empty());
@@ -116,7 +97,7 @@ TEST_F(ShellTest, AStandInOpenerThatFailsIsReportedWithTheKindAndWhatToInstall) 
       << messages[0].toStdString();
 
   messages.clear();
-  Open(failing, Write("行政院.url", "[InternetShortcut]\r\nURL=https://www.ey.gov.tw/\r\n"));
+  failing.OpenWebAddress(Write("行政院.url", ""), "https://www.ey.gov.tw/");
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains("行政院.url") && messages[0].contains("web browser"))
       << messages[0].toStdString();
@@ -218,6 +199,129 @@ TEST_F(DesktopOpenerTest, AFailureIsHeardThoughTheOpenerLeftAProgramRunning) {
   for (const QString& left : Record()) kill(left.toInt(), SIGTERM);
   ASSERT_TRUE(heard);
   EXPECT_TRUE(messages[0].contains("預算.xlt")) << messages[0].toStdString();
+}
+
+// The desktop's real association query (xdg-utils) and the real shared MIME database, on a
+// desktop of the test's own whose applications list the kinds they open as an office suite's
+// and a browser's entries list them: none lists a Word template's own kind, as none does on a
+// stock desktop, so that a template opens only where the program asks as the desktop does, by
+// the kinds a template is a sort of.
+class RealDesktopTest : public DesktopOpenerTest {
+ protected:
+  void SetUp() override {
+    Entry("writer",
+          "application/msword;application/vnd.ms-word;"
+          "application/vnd.openxmlformats-officedocument.wordprocessingml.document;"
+          "application/vnd.openxmlformats-officedocument.wordprocessingml.template;"
+          "application/vnd.ms-word.template.macroEnabled.12;"
+          "application/vnd.oasis.opendocument.text;"
+          "application/vnd.oasis.opendocument.text-template;");
+    Entry("calc",
+          "application/vnd.ms-excel;"
+          "application/vnd.openxmlformats-officedocument.spreadsheetml.template;"
+          "application/vnd.ms-excel.template.macroEnabled.12;"
+          "application/vnd.oasis.opendocument.spreadsheet-template;");
+    Entry("impress",
+          "application/vnd.ms-powerpoint;"
+          "application/vnd.openxmlformats-officedocument.presentationml.template;"
+          "application/vnd.ms-powerpoint.template.macroEnabled.12;"
+          "application/vnd.oasis.opendocument.presentation-template;");
+    Entry("base", "application/vnd.oasis.opendocument.base;");
+    Entry("browser", "text/html;x-scheme-handler/http;x-scheme-handler/https;");
+    // Nothing of the machine's own: its applications, associations and desktop.
+    for (const char* name : {"system", "config", "config-system"}) folder.Folder(name);
+    desktop = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+          "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID", "DISPLAY", "WAYLAND_DISPLAY"}) {
+      desktop.remove(QString::fromLatin1(name));
+    }
+    desktop.insert("HOME", Path(""));
+    desktop.insert("XDG_DATA_HOME", Path("data"));
+    desktop.insert("XDG_DATA_DIRS", Path("system"));
+    desktop.insert("XDG_CONFIG_HOME", Path("config"));
+    desktop.insert("XDG_CONFIG_DIRS", Path("config-system"));
+    desktop.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  }
+
+  // An application's desktop entry, in the test's own data folder.
+  void Entry(const QString& name, const QString& kinds) {
+    Write("data/applications/" + name + ".desktop",
+          QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%1 %U\nMimeType=%2\n")
+              .arg(name, kinds)
+              .toUtf8());
+  }
+
+  // Opens what open does and waits until the stand-in opener was run or the user was told;
+  // true when it was opened.
+  template <typename Open>
+  bool Opens(const Open& open) {
+    QFile::remove(Path("record"));
+    messages.clear();
+    open();
+    // The stand-in's record is whole once it has written its three lines.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Record().size() == 3 || !messages.isEmpty(); }, kWait));
+    return messages.isEmpty() && !Record().isEmpty();
+  }
+
+  QProcessEnvironment desktop;
+};
+
+TEST_F(RealDesktopTest, EveryFormatOpensWhereAnApplicationOpensItsKindOrAKindItIsASortOf) {
+  QtShell shell(QtShell::Programs{StandIn("opener", 0), QStringLiteral("xdg-mime"), desktop});
+  shell.SetReporter([this](const QString& message) { messages << message; });
+  struct {
+    const char* name;
+    bool opens;
+  } const templates[] = {
+      // A Word template is a sort of Word document, which the word processor lists.
+      {"報價單.dot", true},
+      {"報價單.dotx", true},
+      {"報價單.dotm", true},
+      {"報價單.ott", true},
+      {"預算.xlt", true},
+      {"預算.xltx", true},
+      {"預算.xltm", true},
+      {"預算.ots", true},
+      {"簡報.pot", true},
+      {"簡報.potx", true},
+      {"簡報.potm", true},
+      {"簡報.otp", true},
+      // Nothing here lists Access databases, nor any kind they are a sort of.
+      {"客戶.mdb", false},
+      {"客戶.mdt", false},
+      {"客戶.mdz", false},
+  };
+  for (const auto& each : templates) {
+    const std::string file = Write(each.name, "template");
+    EXPECT_EQ(Opens([&] { shell.ShellExecute(0, "", file, "", "", 1); }), each.opens) << each.name;
+    if (each.opens) {
+      EXPECT_EQ(Record().value(0).toStdString(), file) << each.name;
+    } else {
+      ASSERT_EQ(messages.size(), 1) << each.name;
+      EXPECT_TRUE(messages[0].contains("no application on this computer opens it"))
+          << messages[0].toStdString();
+    }
+  }
+  // A judged web address, by the browser the desktop names for its scheme.
+  EXPECT_TRUE(
+      Opens([&] { shell.OpenWebAddress(Write("氣象.url", ""), "https://www.cwa.gov.tw/"); }));
+  EXPECT_EQ(Record().value(0).toStdString(), "https://www.cwa.gov.tw/");
+}
+
+TEST_F(RealDesktopTest, AKindNothingOpensNorAnyKindItIsASortOfIsReported) {
+  // Without the word processor, a Word template is reported, with what to install.
+  QFile::remove(Path("data/applications/writer.desktop"));
+  QtShell shell(QtShell::Programs{StandIn("opener", 0), QStringLiteral("xdg-mime"), desktop});
+  shell.SetReporter([this](const QString& message) { messages << message; });
+  for (const char* name : {"報價單.dot", "報價單.dotx"}) {
+    const std::string file = Write(name, "template");
+    EXPECT_FALSE(Opens([&] { shell.ShellExecute(0, "", file, "", "", 1); })) << name;
+    ASSERT_EQ(messages.size(), 1) << name;
+    EXPECT_TRUE(messages[0].contains(name) && messages[0].contains("office suite"))
+        << messages[0].toStdString();
+  }
 }
 
 }  // namespace

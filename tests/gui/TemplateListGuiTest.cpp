@@ -785,11 +785,5 @@ TEST_F(QtShellOpener, HandsTheWholePathToTheOpenerAsAFileUrl) {
   EXPECT_EQ(opened[0].toLocalFile().toStdString(), "/srv/範本/-rf \"a b\" 'c' %41;$(x).dot");
 }
 
-TEST_F(QtShellOpener, OpensAFileInAFolderFoundIgnoringCase) {
-  test::QtTestTree root{{"WORD/報告手冊/Report.dot"}};
-  EXPECT_EQ(Open((root.path() + "/Word/報告手冊/Report.dot").toStdString()),
-            (root.path() + "/WORD/報告手冊/Report.dot").toStdString());
-}
-
 }  // namespace
 }  // namespace quillmere::qt

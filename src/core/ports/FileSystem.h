@@ -1,6 +1,7 @@
 // Reading folders.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,14 @@ class FileSystem {
     for (std::string& name : FilesIn(folder))
       listing.files.push_back({std::move(name), FileEntry::Kind::Unknown, std::nullopt});
     return listing;
+  }
+
+  // The first limit bytes of the regular file at path (all of it, where it is shorter), or
+  // nothing where it is not a regular file or cannot be read. A file put in its place that would
+  // hold the reader (a FIFO) is not waited on.
+  virtual std::optional<std::string> ReadFileStart(const std::string& /*path*/,
+                                                   std::size_t /*limit*/) {
+    return std::nullopt;
   }
 
   // Names from older Windows discs and shares, written in Big5: the UTF-8 text of such a name,

@@ -95,4 +95,20 @@ ShortcutAddress ReadInternetShortcut(std::string_view bytes) {
   return {ShortcutFault::kNoAddress, {}, true};
 }
 
+ShortcutAddress ReadShortcutFile(FileSystem& files, const std::string& path) {
+  // One byte more than a shortcut can hold, to tell a file that is longer.
+  const auto bytes = files.ReadFileStart(path, kShortcutReadLimit + 1);
+  if (!bytes) return {ShortcutFault::kUnreadable, {}, true};
+  ShortcutAddress shortcut = ReadInternetShortcut(*bytes);
+  if (shortcut.fault != ShortcutFault::kNone || shortcut.utf8) return shortcut;
+  auto text = files.Big5ToUtf8(shortcut.address);
+  if (!text || !IsWebAddress(*text)) return {ShortcutFault::kNotWebAddress, {}, true};
+  return {ShortcutFault::kNone, std::move(*text), true};
+}
+
+bool IsInternetShortcut(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  return dot != std::string_view::npos && SameIgnoringCase(name.substr(dot + 1), "URL");
+}
+
 }  // namespace quillmere::platform

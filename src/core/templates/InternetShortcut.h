@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/ports/FileSystem.h"
+#include "core/ports/Shell.h"
+
 namespace quillmere::platform {
 
 // Real shortcuts are a few hundred bytes; no more than this is ever read of one.
@@ -17,15 +20,6 @@ inline constexpr std::size_t kShortcutReadLimit = std::size_t{64} * 1024;
 // needed more. Percent-encoded, this many characters take at most about 18 KiB, well within the
 // 128 KiB that one argument to the desktop's opener may hold on Linux.
 inline constexpr std::size_t kShortcutAddressLimit = 2083;
-
-enum class ShortcutFault {
-  kNone,
-  kUnreadable,      // missing, a folder, or the read failed
-  kTooLarge,        // longer than kShortcutReadLimit
-  kNoAddress,       // no URL key in the [InternetShortcut] section, or an empty one
-  kNotWebAddress,   // file:, javascript:, a program path or anything else but http(s)
-  kAddressTooLong,  // a web address longer than kShortcutAddressLimit characters
-};
 
 struct ShortcutAddress {
   ShortcutFault fault = ShortcutFault::kNone;
@@ -44,5 +38,14 @@ ShortcutAddress ReadInternetShortcut(std::string_view bytes);
 // Whether an address may be opened from a shortcut: http:// or https:// followed by a host, and
 // no control characters or blanks anywhere.
 bool IsWebAddress(std::string_view address);
+
+// The web address of the shortcut at path, read through files, as UTF-8 text: a shortcut made
+// on Windows holds it in Big5, and what is opened is the address as it reads once decoded, so
+// that is what must be a web address. The same rule on every system: nothing but a web address
+// ever leaves a shortcut.
+ShortcutAddress ReadShortcutFile(FileSystem& files, const std::string& path);
+
+// Whether a file of this name is an Internet shortcut (its extension is URL in any case).
+bool IsInternetShortcut(std::string_view name);
 
 }  // namespace quillmere::platform

@@ -92,11 +92,8 @@ class PreviewIndex {
 class TemplateRows : public platform::ItemSource {
  public:
   TemplateRows(const TemplateList::Services& services, platform::FolderListing listing,
-               std::string folder, platform::PicturePtr defaultIcon)
-      : s_(services),
-        listing_(std::move(listing)),
-        folder_(std::move(folder)),
-        defaultIcon_(std::move(defaultIcon)) {}
+               platform::PicturePtr defaultIcon)
+      : s_(services), listing_(std::move(listing)), defaultIcon_(std::move(defaultIcon)) {}
 
   const std::vector<platform::FileEntry>& Files() const { return listing_.files; }
 
@@ -119,8 +116,9 @@ class TemplateRows : public platform::ItemSource {
     }
     return base;
   }
+  // The path as the listing found it on disk, so that opening looks nothing up again.
   std::string Tag(std::size_t row) const override {
-    return std::string(folder_).append(kPathSeparator).append(Name(row));
+    return std::string(listing_.path).append(kPathSeparator).append(Name(row));
   }
   std::string IconKey(std::size_t row) const override {
     return Resolved(row).state == State::Own ? ImageKey(row) : std::string(kDefaultIcon);
@@ -229,7 +227,6 @@ class TemplateRows : public platform::ItemSource {
 
   TemplateList::Services s_;  // references, copied
   platform::FolderListing listing_;
-  std::string folder_;  // as the tags name it
   platform::PicturePtr defaultIcon_;
   KeyIndex<ImageKeyHash, ImageKeyEqual> byImageKey_;
   mutable std::vector<Row> rows_;
@@ -242,11 +239,10 @@ class TemplateRows : public platform::ItemSource {
 void TemplateList::Show(const std::string& FolderName) {
   const std::string application =
       TemplatesRoot_ + kPathSeparator + state_.ActiveRecord().Text + kPathSeparator;
-  std::string folder = application + FolderName;
   // A folder that cannot be read fails here, before anything on screen has changed.
   platform::FolderListing listing;
   try {
-    listing = s_.files.ListFolder(folder);
+    listing = s_.files.ListFolder(application + FolderName);
   } catch (const RuntimeError& error) {
     // A collection copied from an older Windows disc names its category folders in Big5.
     const auto big5 = error.Number() == errors::kPathNotFound && !FolderName.empty()
@@ -258,7 +254,6 @@ void TemplateList::Show(const std::string& FolderName) {
     } catch (const RuntimeError&) {
       throw error;  // reported under the name the catalogue gives
     }
-    folder = application + *big5;
   }
 
   Empty();
@@ -268,7 +263,7 @@ void TemplateList::Show(const std::string& FolderName) {
   c_.imlTemplate.Add(kDefaultIcon, defaultIcon);
   c_.lvwTemplate.SetIcons(&c_.imlTemplate);
 
-  auto rows = std::make_shared<TemplateRows>(s_, std::move(listing), folder, defaultIcon);
+  auto rows = std::make_shared<TemplateRows>(s_, std::move(listing), defaultIcon);
   const clsAppTab& tab = state_.ActiveRecord();
   std::string ext;  // reused, so that a template costs no string of its own
   for (std::size_t at = 0; at < rows->Files().size(); ++at) {

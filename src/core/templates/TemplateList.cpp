@@ -2,6 +2,7 @@
 #include "core/templates/TemplateList.h"
 
 #include "core/runtime/Keys.h"
+#include "core/templates/InternetShortcut.h"
 
 namespace quillmere {
 
@@ -39,6 +40,18 @@ void TemplateList::KeyUp(int KeyCode) {
 }
 
 void TemplateList::OpenPendingTemplate() {
+  // An Internet shortcut is judged here, on every system, and only its web address goes to the
+  // desktop: a shortcut handed to a shell as it is would run a local program it names.
+  if (platform::IsInternetShortcut(PendingTemplate)) {
+    const platform::ShortcutAddress shortcut =
+        platform::ReadShortcutFile(s_.files, PendingTemplate);
+    if (shortcut.fault == platform::ShortcutFault::kNone) {
+      s_.shell.OpenWebAddress(PendingTemplate, shortcut.address);
+    } else {
+      s_.shell.ReportRefusedShortcut(PendingTemplate, shortcut.fault);
+    }
+    return;
+  }
   // The shell's default action, owned by the desktop window rather than ours.
   s_.shell.ShellExecute(s_.shell.GetDesktopWindow(), "", PendingTemplate, "", "", kShowNormal);
 }
