@@ -83,10 +83,12 @@ class TemplateModel : public QAbstractListModel {
     const auto row = static_cast<std::size_t>(index.row());
     switch (role) {
       case Qt::DisplayRole:
-      case Qt::ToolTipRole:
       case Qt::AccessibleTextRole:
-        // The tooltip keeps the whole name that the caption may elide.
         return QString::fromStdString(list_.CaptionAt(row));
+      case Qt::ToolTipRole:
+      case Qt::AccessibleDescriptionRole:
+        // The whole name that the caption may elide, with what tells it apart (its extension).
+        return QString::fromStdString(list_.DescriptionAt(row));
       case Qt::DecorationRole:
         return list_.IconOf(row);
       default:
@@ -327,6 +329,10 @@ std::string QtListView::CaptionAt(std::size_t row) const {
                        : added.key.substr(0, static_cast<std::size_t>(added.captionLength));
 }
 
+std::string QtListView::DescriptionAt(std::size_t row) const {
+  return row < Listed() ? listed_->Description(row) : CaptionAt(row);
+}
+
 std::string QtListView::Tag(const std::string& key) const {
   const auto at = static_cast<std::size_t>(RowWithKey(key));
   if (at < Listed()) return listed_->Tag(at);
@@ -480,7 +486,15 @@ void QtListView::paintEvent(QPaintEvent* event) {
                    QCoreApplication::translate("QtListView", "This category has no templates."));
 }
 
-void QtListView::mousePressEvent(QMouseEvent* event) {
+void QtListView::mousePressEvent(QMouseEvent* event) { Press(event, onItemClick); }
+
+void QtListView::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click (as the desktop's interval and distance make one) is a
+  // press, and its item is told as the double click's.
+  Press(event, onItemDblClick);
+}
+
+void QtListView::Press(QMouseEvent* event, const std::function<void(const std::string&)>& onItem) {
   QListView::mousePressEvent(event);
   const QPointF at = event->position();
   if (onMouseDown) {
@@ -488,14 +502,7 @@ void QtListView::mousePressEvent(QMouseEvent* event) {
                 ToTwips(at.y()));
   }
   const QModelIndex hit = indexAt(at.toPoint());
-  if (hit.isValid() && onItemClick) {
-    onItemClick(std::string(KeyAt(static_cast<std::size_t>(hit.row()))));
-  }
-}
-
-void QtListView::mouseDoubleClickEvent(QMouseEvent* event) {
-  // The second press of a double click is a press like any other.
-  mousePressEvent(event);
+  if (hit.isValid() && onItem) onItem(std::string(KeyAt(static_cast<std::size_t>(hit.row()))));
 }
 
 void QtListView::mouseReleaseEvent(QMouseEvent* event) {

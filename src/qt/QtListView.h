@@ -57,6 +57,8 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   // the press hit an item, then the release.
   std::function<void(int button, int shift, float x, float y)> onMouseDown;
   std::function<void(const std::string& key)> onItemClick;
+  // In place of the item click, for the second press of a double click.
+  std::function<void(const std::string& key)> onItemDblClick;
   std::function<void(int button, int shift, float x, float y)> onMouseUp;
   std::function<void(int keyCode, int shift)> onKeyDown;
   std::function<void(int keyCode, int shift)> onKeyUp;
@@ -87,11 +89,15 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
     std::unique_ptr<std::string> tag;
   };
 
+  // A press, and the item it hit told to onItem.
+  void Press(QMouseEvent* event, const std::function<void(const std::string&)>& onItem);
+
   // The items handed over as a listing come first, then those added one by one.
   std::size_t Listed() const { return listed_ ? listed_->Size() : 0; }
   const Row& Added(std::size_t row) const { return rows_[row - Listed()]; }
   std::string_view KeyAt(std::size_t row) const;
   std::string CaptionAt(std::size_t row) const;
+  std::string DescriptionAt(std::size_t row) const;
   void IndexKeys() const;
   // The icon an item is drawn with: decoded now if it is not among those kept. A thumbnail in
   // an archive is read off the window's thread; its item shows the fallback until it is in.

@@ -113,6 +113,8 @@ void QtProgram::Wire() {
     form.lvwTemplate_MouseDown(button, shift, x, y);
   });
   list.onItemClick = Queued([&form](const std::string& key) { form.lvwTemplate_ItemClick(key); });
+  list.onItemDblClick =
+      Queued([&form](const std::string& key) { form.lvwTemplate_ItemDblClick(key); });
   list.onMouseUp = Queued([&form](int button, int shift, float x, float y) {
     form.lvwTemplate_MouseUp(button, shift, x, y);
   });
@@ -139,7 +141,7 @@ void QtProgram::Unwire() {
   window_.ieCategory->onTableClick = nullptr;
   QtListView& list = *window_.lvwTemplate;
   list.onMouseDown = list.onMouseUp = nullptr;
-  list.onItemClick = nullptr;
+  list.onItemClick = list.onItemDblClick = nullptr;
   list.onKeyDown = list.onKeyUp = nullptr;
 }
 

@@ -46,6 +46,24 @@ TEST_F(TemplateListTest, ALeftClickOpensTheItemOnceOnRelease) {
   EXPECT_EQ(Opened(), (std::vector<std::string>{report, report}));
 }
 
+TEST_F(TemplateListTest, ADoubleClickOpensOnce) {
+  // The desktop's order: press, item click, release; then the second press, its double click
+  // and its release.
+  const auto doubleClick = [&](const char* first, const char* second) {
+    form.lvwTemplate_MouseDown(1, 0, 10, 10);
+    form.lvwTemplate_ItemClick(first);
+    form.lvwTemplate_MouseUp(1, 0, 10, 10);
+    form.lvwTemplate_MouseDown(1, 0, 10, 10);
+    form.lvwTemplate_ItemDblClick(second);
+    form.lvwTemplate_MouseUp(1, 0, 10, 10);
+  };
+  doubleClick("Report.dot", "Report.dot");
+  EXPECT_EQ(Opened(), std::vector<std::string>{report});
+  // A second press that lands on another item clicks that one.
+  doubleClick("Report.dot", "-rf 報告.dot");
+  EXPECT_EQ(Opened(), (std::vector<std::string>{report, report, odd}));
+}
+
 TEST_F(TemplateListTest, OtherButtonsOpenNothing) {
   for (int button : {2, 4}) {
     form.lvwTemplate_MouseDown(button, 0, 10, 10);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -329,6 +330,31 @@ TEST_F(TemplateListGui, TodaysTemplatesShowTheirThumbnailsAndBig5NamesTheirText)
   EXPECT_EQ(blue.pixelColor(blue.width() / 2, 4), list.palette().color(QPalette::Base));
 }
 
+TEST_F(TemplateListGui, TemplatesOfOneNameAreToldApartByTheirExtension) {
+  const QString word = Folder("Word/行政管理");
+  for (const char* name : {"同名.ott", "同名.dotx", "請假單.dot"}) {
+    WriteFile(word + "/" + QString::fromUtf8(name), "template");
+  }
+  const std::string big5 = *platform::Utf8ToBig5("活動企劃") + ".dot";
+  std::ofstream((word + "/").toStdString() + big5, std::ios::binary) << "template";
+  form.ShowCategory("行政管理");
+  list.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+
+  QStringList captions, tooltips, described;
+  for (int row = 0; row < list.Count(); ++row) {
+    const QModelIndex item = list.model()->index(row, 0);
+    captions << item.data(Qt::DisplayRole).toString();
+    tooltips << item.data(Qt::ToolTipRole).toString();
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(&list)->child(row);
+    described << (cell != nullptr ? cell->text(QAccessible::Description) : QString());
+  }
+  // The Big5 name's bytes come first in listing order.
+  EXPECT_EQ(captions, (QStringList{"活動企劃", "同名", "同名", "請假單"}));
+  EXPECT_EQ(tooltips, (QStringList{"活動企劃.dot", "同名.dotx", "同名.ott", "請假單.dot"}));
+  EXPECT_EQ(described, tooltips);
+}
+
 TEST_F(TemplateListGui, AccessListsItsThreeKinds) {
   const QString access = Folder("Access/財務會計");
   for (const char* name : {"x.mdb", "x.mdt", "y.MDZ", "z.dot"}) {
@@ -527,7 +553,8 @@ TEST_F(TemplateListGui, ACaptionWrapsToTwoLinesAndIsElidedAfterThem) {
   WriteFile(folder + "/短.dot", "template");
   form.ShowCategory("行銷業務");
   ASSERT_EQ(list.Count(), 2);
-  EXPECT_EQ(list.model()->index(1, 0).data(Qt::ToolTipRole).toString(), name);
+  // The tooltip keeps the whole name that the caption elides.
+  EXPECT_EQ(list.model()->index(1, 0).data(Qt::ToolTipRole).toString(), name + ".dot");
 
   // The rows of the caption area where anything is drawn: two lines of text, no more.
   const QImage screen = Screen();
@@ -631,6 +658,7 @@ class TemplateClicks : public TemplateListGui {
       form.lvwTemplate_MouseDown(b, s, x, y);
     };
     list.onItemClick = [this](const std::string& key) { form.lvwTemplate_ItemClick(key); };
+    list.onItemDblClick = [this](const std::string& key) { form.lvwTemplate_ItemDblClick(key); };
     list.onMouseUp = [this](int b, int s, float x, float y) {
       form.lvwTemplate_MouseUp(b, s, x, y);
     };
@@ -666,6 +694,25 @@ TEST_F(TemplateClicks, ALeftClickOpensOnceOnRelease) {
   EXPECT_EQ(Opened(),
             (std::vector<std::string>{PathOf("-rf 報告.dot"), PathOf("quote \"it\" 'x'.dot"),
                                       PathOf("quote \"it\" 'x'.dot")}));
+}
+
+TEST_F(TemplateClicks, ADoubleClickOpensOnce) {
+  QWidget* surface = list.viewport();
+  // As the desktop delivers one: a click, then the second press as a double click, released.
+  const auto doubleClick = [&](QPoint first, QPoint second) {
+    QTest::mouseClick(surface, Qt::LeftButton, {}, first, 600);
+    QMouseEvent press(QEvent::MouseButtonDblClick, second, surface->mapToGlobal(second),
+                      Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(surface, &press);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, second);
+  };
+  doubleClick(CentreOf(0), CentreOf(0));
+  EXPECT_EQ(Opened(), std::vector<std::string>{PathOf("-rf 報告.dot")});
+  // Its second press on another item is a click on that item.
+  doubleClick(CentreOf(1), CentreOf(2));
+  EXPECT_EQ(Opened(),
+            (std::vector<std::string>{PathOf("-rf 報告.dot"), PathOf("quote \"it\" 'x'.dot"),
+                                      PathOf("年度報告.dot")}));
 }
 
 TEST_F(TemplateClicks, EnterOpensTheSelectedItemOnRelease) {

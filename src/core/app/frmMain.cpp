@@ -147,6 +147,8 @@ void frmMain::lvwTemplate_MouseDown(int, int, float, float) { list_.MouseDown();
 
 void frmMain::lvwTemplate_ItemClick(const std::string& itemKey) { list_.ItemClick(itemKey); }
 
+void frmMain::lvwTemplate_ItemDblClick(const std::string& itemKey) { list_.ItemDblClick(itemKey); }
+
 void frmMain::lvwTemplate_MouseUp(int Button, int, float, float) { list_.MouseUp(Button); }
 
 void frmMain::lvwTemplate_KeyDown(int KeyCode, int) { list_.KeyDown(KeyCode); }

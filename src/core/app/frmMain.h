@@ -48,6 +48,8 @@ class frmMain {
   void ShowCategory(const std::string& FolderName);
   void lvwTemplate_MouseDown(int Button, int Shift, float X, float Y);
   void lvwTemplate_ItemClick(const std::string& itemKey);
+  // The second press of a double click, on the item itemKey.
+  void lvwTemplate_ItemDblClick(const std::string& itemKey);
   void lvwTemplate_MouseUp(int Button, int Shift, float X, float Y);
   void lvwTemplate_KeyDown(int KeyCode, int Shift);
   void lvwTemplate_KeyUp(int KeyCode, int Shift);

@@ -20,6 +20,9 @@ class ItemSource {
   // The item's key, kept by the source for as long as it lives.
   virtual std::string_view Key(std::size_t row) const = 0;
   virtual std::string Text(std::size_t row) const = 0;
+  // What the item's tooltip and its description to a screen reader say: the whole of what tells
+  // it apart from others. This default is the text.
+  virtual std::string Description(std::size_t row) const { return Text(row); }
   virtual std::string Tag(std::size_t row) const = 0;
   // The key of the item's icon in the image list the source fills (ImageList::AddFrom), and
   // the picture under it.

@@ -36,6 +36,27 @@ struct CaseBlindEqual {
 
 constexpr std::string_view kPreviewSuffix = ".BMP";
 
+// The image key of a template: its name without its dot, the extension in upper case
+// ("報價單DOT" for 報價單.dot), which is also the name of its preview before ".BMP". Read
+// character by character, so that the index of keys hashes and compares them without copies.
+class ImageKeyOf {
+ public:
+  explicit ImageKeyOf(std::string_view name) : parts_(SplitName(name)) {}
+  std::size_t Size() const { return parts_.base.size() + parts_.extension.size(); }
+  char operator[](std::size_t at) const {
+    return at < parts_.base.size() ? parts_.base[at]
+                                   : UpperAscii(parts_.extension[at - parts_.base.size()]);
+  }
+  std::string String() const {
+    std::string key(parts_.base);
+    for (const char ch : parts_.extension) key.push_back(UpperAscii(ch));
+    return key;
+  }
+
+ private:
+  NameParts parts_;
+};
+
 // The preview bitmaps of one folder listing by name, found as the desktops the collections
 // come from find them: the exact name first, else one that differs only in case. Built once
 // per listing, so finding n previews costs n look-ups, not n scans of the folder; indexed by
@@ -117,6 +138,10 @@ class TemplateRows : public platform::ItemSource {
     return base;
   }
   // The path as the listing found it on disk, so that opening looks nothing up again.
+  // The caption with the extension, which tells apart two templates of one name.
+  std::string Description(std::size_t row) const override {
+    return Text(row).append(".").append(SplitName(Name(row)).extension);
+  }
   std::string Tag(std::size_t row) const override {
     return std::string(listing_.path).append(kPathSeparator).append(Name(row));
   }
@@ -138,46 +163,29 @@ class TemplateRows : public platform::ItemSource {
     State state;
   };
 
-  // The image key is the name without its dot, its extension in upper case.
   struct ImageKeyHash {
     std::size_t operator()(std::string_view name) const {
       std::size_t hash = 14695981039346656037ull;  // FNV-1a
-      const std::size_t dot = name.rfind('.');
-      for (std::size_t i = 0; i < name.size(); ++i) {
-        if (i == dot) continue;
-        const char ch = i > dot ? UpperAscii(name[i]) : name[i];
-        hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
-      }
+      const ImageKeyOf key(name);
+      for (std::size_t i = 0; i < key.Size(); ++i)
+        hash = (hash ^ static_cast<unsigned char>(key[i])) * 1099511628211ull;
       return hash;
     }
   };
   struct ImageKeyEqual {
     bool operator()(std::string_view a, std::string_view b) const {
-      const std::size_t dotA = a.rfind('.'), dotB = b.rfind('.');
-      const std::string_view baseA = a.substr(0, dotA), baseB = b.substr(0, dotB);
-      const std::string_view extA = a.substr(dotA + 1), extB = b.substr(dotB + 1);
-      if (baseA.size() + extA.size() != baseB.size() + extB.size()) return false;
-      for (std::size_t i = 0; i < baseA.size() + extA.size(); ++i) {
-        const char x = i < baseA.size() ? baseA[i] : UpperAscii(extA[i - baseA.size()]);
-        const char y = i < baseB.size() ? baseB[i] : UpperAscii(extB[i - baseB.size()]);
-        if (x != y) return false;
+      const ImageKeyOf keyA(a), keyB(b);
+      if (keyA.Size() != keyB.Size()) return false;
+      for (std::size_t i = 0; i < keyA.Size(); ++i) {
+        if (keyA[i] != keyB[i]) return false;
       }
       return true;
     }
   };
 
   const std::string& Name(std::size_t row) const { return listing_.files[rows_.at(row).file].name; }
-  std::string_view Base(std::size_t row) const {
-    const std::string& name = Name(row);
-    return std::string_view(name).substr(0, name.rfind('.'));
-  }
-  std::string ImageKey(std::size_t row) const {
-    const std::string& name = Name(row);
-    const std::size_t dot = name.rfind('.');
-    std::string key = name.substr(0, dot);
-    for (std::size_t i = dot + 1; i < name.size(); ++i) key.push_back(UpperAscii(name[i]));
-    return key;
-  }
+  std::string_view Base(std::size_t row) const { return SplitName(Name(row)).base; }
+  std::string ImageKey(std::size_t row) const { return ImageKeyOf(Name(row)).String(); }
 
   // Finds the row's picture, once.
   const Row& Resolved(std::size_t row) const {
@@ -208,8 +216,7 @@ class TemplateRows : public platform::ItemSource {
     } catch (const RuntimeError&) {
       // Not a picture: the template shows the thumbnail it carries or the application's.
     }
-    if ((!picture || taken) &&
-        PackageOf(std::string_view(key).substr(name.rfind('.'))) != Package::None) {
+    if ((!picture || taken) && PackageOf(UpperAscii(ExtensionOf(name))) != Package::None) {
       try {
         path.assign(listing_.path).append(kPathSeparator).append(name);
         picture = s_.pictures.LoadThumbnail(path, listing_.files[resolved.file], defaultIcon_);
@@ -267,11 +274,8 @@ void TemplateList::Show(const std::string& FolderName) {
   const clsAppTab& tab = state_.ActiveRecord();
   std::string ext;  // reused, so that a template costs no string of its own
   for (std::size_t at = 0; at < rows->Files().size(); ++at) {
-    const std::string& name = rows->Files()[at].name;
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos) continue;
     // Compared against the stored upper-case extensions.
-    ext.assign(name, dot + 1);
+    ext.assign(SplitName(rows->Files()[at].name).extension);
     for (char& ch : ext) ch = UpperAscii(ch);
     if (ext.empty() || !IsTemplateExtension(tab, ext)) continue;
     rows->AddTemplate(at);

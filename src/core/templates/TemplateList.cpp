@@ -11,6 +11,7 @@ constexpr int kShowNormal = 1;
 }  // namespace
 
 void TemplateList::Empty() {
+  clickedKey_.clear();
   c_.lvwTemplate.Clear();
   c_.lvwTemplate.SetIcons(nullptr);
   c_.imlTemplate.Clear();
@@ -20,6 +21,12 @@ void TemplateList::MouseDown() { PendingTemplate.clear(); }
 
 void TemplateList::ItemClick(const std::string& itemKey) {
   PendingTemplate = c_.lvwTemplate.Tag(itemKey);
+  clickedKey_ = itemKey;
+}
+
+void TemplateList::ItemDblClick(const std::string& itemKey) {
+  // The press before it disarmed the list, so its release opens nothing.
+  if (itemKey != clickedKey_) ItemClick(itemKey);
 }
 
 void TemplateList::MouseUp(int Button) {

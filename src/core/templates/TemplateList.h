@@ -52,6 +52,10 @@ class TemplateList {
 
   void MouseDown();
   void ItemClick(const std::string& itemKey);
+  // The second press of a double click: users of large-icon lists double-click out of habit, and
+  // a double click opens once. On another item than the first press's it is a click like any
+  // other.
+  void ItemDblClick(const std::string& itemKey);
   void MouseUp(int Button);
   void KeyDown(int KeyCode);
   void KeyUp(int KeyCode);
@@ -66,6 +70,8 @@ class TemplateList {
   const std::string& TemplatesRoot_;
   // The full path of the template to open, or empty.
   std::string PendingTemplate;
+  // The item the last click was on, which the second press of a double click leaves alone.
+  std::string clickedKey_;
 };
 
 }  // namespace quillmere
