@@ -11,6 +11,7 @@
 // Every run starts on a fresh mount, so nothing is cached yet. Prints Markdown table rows.
 //
 //   share_bench [--quick] [--repeats N] [--delays 0,5,20,50] [--sizes default,maximised]
+//               [--verbose] [--shots DIR]
 //
 // It needs an X display as large as the maximised window ($DISPLAY; bench/share starts one) and
 // slowshare beside it.
@@ -302,6 +303,7 @@ struct Options {
   std::vector<int> delays{0, 5, 20, 50};
   std::vector<Size> sizes{{"default", 0, 0}, {"maximised", 1564, 930}};
   bool verbose = false;
+  QString shots;  // where each run leaves the list it settled on, where given
 };
 
 qint64 FileSize(const QString& path) { return QFileInfo(path).size(); }
@@ -416,6 +418,17 @@ std::optional<Result> Run(const Options& options, Desk& display, const Kind& kin
         }
       }
       if (text.empty()) std::fprintf(stderr, "no captions were seen in the settled list\n");
+      if (!options.shots.isEmpty()) {
+        static int shot = 0;
+        const int stride = static_cast<int>(settled.pixels.size()) / list.height;
+        QImage(reinterpret_cast<const uchar*>(settled.pixels.data()), list.width, list.height,
+               stride, QImage::Format_RGB32)
+            .save(QStringLiteral("%1/%2-%3ms-%4.png")
+                      .arg(options.shots)
+                      .arg(++shot)
+                      .arg(delay)
+                      .arg(QString::fromLatin1(size.name)));
+      }
       if (options.verbose) {
         std::fprintf(stderr, "  %zu frames, %zu text pixels\n", frames.size(), text.size());
       }
@@ -534,10 +547,13 @@ int main(int argc, char** argv) {
       ++i;
     } else if (argument == "--verbose") {
       options.verbose = true;
+    } else if (argument == "--shots") {
+      options.shots = value;
+      ++i;
     } else {
       std::fprintf(stderr,
                    "usage: share_bench [--quick] [--repeats N] [--delays 0,5,20,50] "
-                   "[--sizes default,maximised] [--verbose]\n");
+                   "[--sizes default,maximised] [--verbose] [--shots DIR]\n");
       return 2;
     }
   }

@@ -246,14 +246,16 @@ static int parse_delay(const char* text) {
 int main(int argc, char** argv) {
   // What is ours is taken out; the rest (the mount point and FUSE's own options) goes to FUSE,
   // after defaults it may override: names, attributes and missing names kept a second, pages
-  // kept while the file is unchanged, permissions checked by the kernel from the attributes.
+  // kept while the file is unchanged, permissions checked by the kernel from the attributes,
+  // threads enough for readers in parallel (libfuse 3.14 warns where the idle ones are not set).
   char** rest = calloc((size_t)argc + 3, sizeof *rest);
+  if (rest == NULL) return 1;
   int count = 0;
   rest[count++] = argv[0];
   rest[count++] = "-o";
   rest[count++] =
       "ro,default_permissions,fsname=slowshare,subtype=slowshare,entry_timeout=1,attr_timeout=1,"
-      "negative_timeout=1,auto_cache,max_threads=16";
+      "negative_timeout=1,auto_cache,max_threads=16,max_idle_threads=8";
   const char* source = NULL;
   const char* log = NULL;
   int delay_given = 0;
