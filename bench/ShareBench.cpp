@@ -11,7 +11,7 @@
 // Every run starts on a fresh mount, so nothing is cached yet. Prints Markdown table rows.
 //
 //   share_bench [--quick] [--repeats N] [--delays 0,5,20,50] [--sizes default,maximised]
-//               [--verbose] [--shots DIR]
+//               [--verbose] [--shots DIR] [--keep]
 //
 // It needs an X display as large as the maximised window ($DISPLAY; bench/share starts one) and
 // slowshare beside it.
@@ -189,6 +189,9 @@ class Desk {
       std::exit(1);
     }
     root_ = DefaultRootWindow(display_);
+    // A window may go between being listed and being asked about (a closing program's): such
+    // an answer is an error that only means "not this one".
+    XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
   }
   ~Desk() { XCloseDisplay(display_); }
   Desk(const Desk&) = delete;
@@ -304,6 +307,7 @@ struct Options {
   std::vector<Size> sizes{{"default", 0, 0}, {"maximised", 1564, 930}};
   bool verbose = false;
   QString shots;  // where each run leaves the list it settled on, where given
+  bool keep = false;
 };
 
 qint64 FileSize(const QString& path) { return QFileInfo(path).size(); }
@@ -313,7 +317,8 @@ qint64 FileSize(const QString& path) { return QFileInfo(path).size(); }
 std::optional<Result> Run(const Options& options, Desk& display, const Kind& kind, int delay,
                           const Size& size, bool press) {
   const QString mountpoint = options.work + "/share";
-  const QString log = options.work + "/share.log";
+  static int runs = 0;
+  const QString log = QStringLiteral("%1/share-%2.log").arg(options.work).arg(++runs);
   Share share(options.slowshare, options.source, mountpoint, delay, log);
 
   QProcess program;
@@ -547,18 +552,25 @@ int main(int argc, char** argv) {
       ++i;
     } else if (argument == "--verbose") {
       options.verbose = true;
+    } else if (argument == "--keep") {
+      options.keep = true;
     } else if (argument == "--shots") {
       options.shots = value;
       ++i;
     } else {
       std::fprintf(stderr,
                    "usage: share_bench [--quick] [--repeats N] [--delays 0,5,20,50] "
-                   "[--sizes default,maximised] [--verbose] [--shots DIR]\n");
+                   "[--sizes default,maximised] [--verbose] [--shots DIR] [--keep]\n");
       return 2;
     }
   }
   QTemporaryDir work;
   options.work = work.path();
+  if (options.keep) {
+    work.setAutoRemove(false);
+    std::fprintf(stderr, "the collection and each run's share log stay in %s\n",
+                 qPrintable(options.work));
+  }
   options.source = work.path() + "/collection";
   std::fprintf(stderr, "making the collection...\n");
   MakeCollection(options.source);
