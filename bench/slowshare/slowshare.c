@@ -294,7 +294,6 @@ int main(int argc, char** argv) {
     fprintf(stderr, "slowshare: cannot write the log %s: %s\n", log, strerror(errno));
     return 1;
   }
-  clock_gettime(CLOCK_MONOTONIC, &share.mounted);
   const int status = fuse_main(count, rest, &operations, NULL);
   free(rest);
   return status;
