@@ -415,7 +415,7 @@ std::optional<Result> Run(const Options& options, Desk& display, const Kind& kin
       result.previews = settled.at;
       const std::vector<std::size_t> text = TextPixels(settled.pixels);
       for (const Frame& frame : frames) {
-        if (std::all_of(text.begin(), text.end(), [&](std::size_t i) {
+        if (!text.empty() && std::all_of(text.begin(), text.end(), [&](std::size_t i) {
               return std::memcmp(&frame.pixels[i], &settled.pixels[i], 3) == 0;
             })) {
           result.captions = frame.at;
@@ -437,6 +437,8 @@ std::optional<Result> Run(const Options& options, Desk& display, const Kind& kin
       if (options.verbose) {
         std::fprintf(stderr, "  %zu frames, %zu text pixels\n", frames.size(), text.size());
       }
+    } else {
+      std::fprintf(stderr, "the click on %s changed nothing on the screen\n", kind.category);
     }
   }
   stop();
