@@ -388,6 +388,11 @@ void QtListView::EnsureVisible(int index) {
   if (target.isValid()) scrollTo(target);
 }
 
+void QtListView::SetNotice(platform::ListNotice notice) {
+  notice_ = notice;
+  viewport()->update();
+}
+
 void QtListView::SetIcons(const platform::ImageList* icons) {
   icons_ = icons;
   viewport()->update();
@@ -478,8 +483,7 @@ void QtListView::DropHiddenReads() {
 void QtListView::paintEvent(QPaintEvent* event) {
   QListView::paintEvent(event);
   DropHiddenReads();
-  // A category without templates says so; an unbound list (nothing shown yet) stays blank.
-  if (Count() > 0 || icons_ == nullptr) return;
+  if (notice_ == platform::ListNotice::kNone) return;
   QPainter painter(viewport());
   painter.setPen(palette().color(QPalette::Text));
   painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,

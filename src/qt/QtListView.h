@@ -41,6 +41,7 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   // Items keep the pictures they were added with; unbound, they are drawn without one.
   void SetIcons(const platform::ImageList* icons) override;
   const platform::ImageList* Icons() const override { return icons_; }
+  void SetNotice(platform::ListNotice notice) override;
 
   // What an item shows, by position, and where it stands on the screen.
   QString Caption(int row) const;
@@ -117,6 +118,7 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   mutable std::size_t keysIndexed_ = 0;
   std::string tagFolder_;
   const platform::ImageList* icons_ = nullptr;
+  platform::ListNotice notice_ = platform::ListNotice::kNone;
   bool showPending_ = false;
   // The keys whose press the list received, with the focus kept since: only their release is
   // one of the list's (the Enter that closes a message box is released over the list).

@@ -139,6 +139,16 @@ TEST_F(ShowCategoryTest, AFolderWithoutTemplatesIsNoFailure) {
   EXPECT_EQ(ImageKeys(), std::vector<std::string>{"DefaultIcon"});
   EXPECT_EQ(program.lvwTemplate.icons, &program.imlTemplate);
   EXPECT_TRUE(program.lvwTemplate.ensuredVisible.empty());
+  // It says so, until a category with templates, or none, is shown.
+  EXPECT_EQ(program.lvwTemplate.notice, platform::ListNotice::kNoTemplates);
+  program.files.folders[kWordFolder] = {"Report.dot"};
+  program.form.ShowCategory("行銷業務");
+  EXPECT_EQ(program.lvwTemplate.notice, platform::ListNotice::kNone);
+  program.files.folders[kWordFolder] = {};
+  program.files.folders["/opt/kit/Templates/Word/"] = {};
+  program.form.ShowCategory("行銷業務");
+  program.form.ShowCategory("");
+  EXPECT_EQ(program.lvwTemplate.notice, platform::ListNotice::kNone);
 }
 
 TEST_F(ShowCategoryTest, AMissingDefaultPictureFailsWithTheListEmptied) {

@@ -151,8 +151,10 @@ class FakeListView : public Placed<platform::ListView> {
   void EnsureVisible(int index) override { ensuredVisible.push_back(index); }
   void SetIcons(const platform::ImageList* list) override { icons = list; }
   const platform::ImageList* Icons() const override { return icons; }
+  void SetNotice(platform::ListNotice shown) override { notice = shown; }
 
   std::vector<FakeItem> items;
+  platform::ListNotice notice = platform::ListNotice::kNone;
   bool keepListing = false;
   std::shared_ptr<const platform::ItemSource> listing;
   std::optional<std::string> selected;

@@ -33,6 +33,12 @@ class ItemSource {
   virtual bool HasOwnIcon(std::size_t row) const = 0;
 };
 
+// What the list says in place of items.
+enum class ListNotice {
+  kNone,
+  kNoTemplates,  // the category shown has no templates
+};
+
 class ListView : public Control {
  public:
   virtual int Count() const = 0;
@@ -55,6 +61,8 @@ class ListView : public Control {
   // pointer, not a copy.
   virtual void SetIcons(const ImageList* icons) = 0;
   virtual const ImageList* Icons() const = 0;
+  // Shown while the list has no items; kNone leaves it blank.
+  virtual void SetNotice(ListNotice notice) = 0;
 };
 
 }  // namespace quillmere::platform

@@ -280,6 +280,8 @@ void TemplateList::Show(const std::string& FolderName) {
     if (ext.empty() || !IsTemplateExtension(tab, ext)) continue;
     rows->AddTemplate(at);
   }
+  // A category without templates says so.
+  if (rows->Size() == 0) c_.lvwTemplate.SetNotice(platform::ListNotice::kNoTemplates);
   // The image list first: a list that checks the icon keys finds them there.
   c_.imlTemplate.AddFrom(rows);
   c_.lvwTemplate.AddItems(std::move(rows));

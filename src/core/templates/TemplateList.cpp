@@ -12,6 +12,7 @@ constexpr int kShowNormal = 1;
 
 void TemplateList::Empty() {
   clickedKey_.clear();
+  c_.lvwTemplate.SetNotice(platform::ListNotice::kNone);
   c_.lvwTemplate.Clear();
   c_.lvwTemplate.SetIcons(nullptr);
   c_.imlTemplate.Clear();
