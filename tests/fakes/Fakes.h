@@ -254,7 +254,7 @@ class FakeSession : public platform::Session {
   // Recorded among the messages as "Run-time error '<number>':\n\n<description>".
   void ReportError(const RuntimeError& error) override;
   // Recorded among the messages as "The category page <page> <what is missing>, so ...".
-  void ReportBrokenPage(const std::string& page, const std::string& missing,
+  void ReportBrokenPage(const std::string& page, const platform::PageFault& missing,
                         bool categoriesShown) override;
   void EndProgram() override { ended = true; }
 };

@@ -65,8 +65,8 @@ void frmMain::ShowApplication() {
     try {
       step();
     } catch (const RuntimeError& error) {
-      if (error.Number() == errors::kObjectNotSet) {
-        RecoverPage(error);
+      if (const auto fault = platform::PageFaultOf(error)) {
+        RecoverPage(*fault);
         return;
       }
       // Any other failure: give up trapping and go on with the next step.
@@ -82,11 +82,11 @@ void frmMain::ieCategory_DocumentGone() {
   // Otherwise the pane would stay empty until the next display: the page is reloaded now, as
   // one that a display found missing, and counts against the same bound.
   if (pane_.MendsItself()) return;
-  RecoverPage(errors::ObjectNotSet("document"));
+  RecoverPage(platform::PageFault::Document());
 }
 
-void frmMain::RecoverPage(const RuntimeError& error) {
-  if (pane_.Recover(error)) {
+void frmMain::RecoverPage(const platform::PageFault& fault) {
+  if (pane_.Recover(fault)) {
     ShowFirstCategory();
   } else {
     ListWhileThePageIsAway();

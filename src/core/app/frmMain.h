@@ -54,7 +54,7 @@ class frmMain {
 
  private:
   void RedrawTabStrip();
-  void RecoverPage(const RuntimeError& error);
+  void RecoverPage(const platform::PageFault& fault);
   void ListWhileThePageIsAway();
   void ShowFirstCategory();
 

@@ -70,7 +70,7 @@ constexpr std::array kPageSteps{
                return Step{Step::Kind::TagNameOf, kTableId, {}};
              },
              [](PageFacts& display, const std::optional<std::string>& tagName) {
-               if (!tagName) throw errors::ObjectNotSet(kTableId);
+               if (!tagName) throw platform::Missing(platform::PageFault::Element(kTableId));
                display.tblCategory = *tagName == "TABLE";
              }},
     // The first row is the selected one, where the table has rows.
@@ -89,7 +89,7 @@ void CategoryPane::Load() { ieCategory_.Navigate2(PagePath()); }
 std::string CategoryPane::PagePath() const { return AppFolder_ + kPathSeparator + "left.htm"; }
 
 platform::Document& CategoryPane::Document() const {
-  if (webDoc_ == nullptr) throw errors::ObjectNotSet("document");
+  if (webDoc_ == nullptr) throw platform::Missing(platform::PageFault::Document());
   return *webDoc_;
 }
 
@@ -187,20 +187,20 @@ void CategoryPane::Display::MeetStep(std::size_t i) {
 
 void CategoryPane::DisplayDone() {
   pageRecoveries_ = 0;
-  lastPageFault_.clear();
+  lastPageFault_.reset();
 }
 
-bool CategoryPane::Recover(const RuntimeError& error) {
-  pageRecoveries_ = error.Detail() == lastPageFault_ ? pageRecoveries_ + 1 : 1;
-  lastPageFault_ = error.Detail();
+bool CategoryPane::Recover(const platform::PageFault& fault) {
+  pageRecoveries_ = fault == lastPageFault_ ? pageRecoveries_ + 1 : 1;
+  lastPageFault_ = fault;
   if (pageRecoveries_ > kMaxPageRecoveries) {
     // Reloading will not mend this page; say so once and wait for the user to try again.
     pageRecoveries_ = 0;
-    lastPageFault_.clear();
+    lastPageFault_.reset();
     // Without the selection mark the table is in place and answers clicks: the display goes on
     // to its list, and the user hears exactly what the page lacks.
-    const bool shown = error.Detail() == kSelectionId;
-    session_.ReportBrokenPage(PagePath(), error.Detail(), shown);
+    const bool shown = fault == platform::PageFault::Element(kSelectionId);
+    session_.ReportBrokenPage(PagePath(), fault, shown);
     return shown;
   }
   Timer1_.SetTag("");

@@ -12,6 +12,7 @@
 
 #include "core/categories/Categories.h"
 #include "core/ports/Browser.h"
+#include "core/ports/PageFault.h"
 #include "core/ports/Session.h"
 #include "core/ports/Timer.h"
 #include "core/runtime/RuntimeError.h"
@@ -67,7 +68,7 @@ class CategoryPane {
   void DisplayDone();
   // The page lacked an object: reloads it, or, when reloading has not mended it, says so once.
   // Returns whether the table stands on the page even so.
-  bool Recover(const RuntimeError& error);
+  bool Recover(const platform::PageFault& fault);
   // The user tries again: a page given up on earlier gets its reloads back.
   void Retry() { pageRecoveries_ = 0; }
   // Reloads the category list of the active application (and its first category).
@@ -94,7 +95,7 @@ class CategoryPane {
   platform::Document* webDoc_ = nullptr;
   // Page recoveries in a row that ended in the same missing object, and which one it was.
   int pageRecoveries_ = 0;
-  std::string lastPageFault_;
+  std::optional<platform::PageFault> lastPageFault_;
 };
 
 }  // namespace quillmere

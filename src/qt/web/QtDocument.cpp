@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QTimer>
 
+#include "core/ports/PageFault.h"
 #include "core/runtime/RuntimeError.h"
 #include "qt/web/ClickBridge.h"
 
@@ -50,7 +51,7 @@ void QtDocument::SetGone(bool gone) {
 }
 
 QVariantMap QtDocument::Evaluate(const QJsonArray& steps) {
-  if (gone_) throw errors::ObjectNotSet("document");
+  if (gone_) throw platform::Missing(platform::PageFault::Document());
   const int serial = ++serial_;
   answer_.reset();
   QEventLoop loop;
@@ -68,13 +69,13 @@ QVariantMap QtDocument::Evaluate(const QJsonArray& steps) {
   }
   if (!answer_) {
     // A renderer that ended has nothing left to end.
-    if (gone_) throw errors::ObjectNotSet("document");
+    if (gone_) throw platform::Missing(platform::PageFault::Document());
     if (onUnanswered) onUnanswered();
-    throw errors::ObjectNotSet("document");
+    throw platform::Missing(platform::PageFault::Document());
   }
   const QJsonDocument answer = QJsonDocument::fromJson(answer_->toUtf8());
   // An answer that is no object: there is no usable document.
-  if (!answer.isObject()) throw errors::ObjectNotSet("document");
+  if (!answer.isObject()) throw platform::Missing(platform::PageFault::Document());
   return answer.object().toVariantMap();
 }
 
@@ -103,7 +104,7 @@ platform::DocumentAnswers QtDocument::Run(const std::vector<Step>& steps) {
         errors::AutomationError(result.value(QStringLiteral("failed")).toString().toStdString());
   } else if (done.answers.size() != steps.size()) {
     // An answer that is no page's of ours: no usable document.
-    done.failure = errors::ObjectNotSet("document");
+    done.failure = platform::Missing(platform::PageFault::Document());
   }
   tablesWritten_ = result.value(QStringLiteral("tables")).toInt();
   return done;
