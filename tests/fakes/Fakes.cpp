@@ -100,7 +100,7 @@ std::optional<std::string> FakeDocument::TagNameOf(const std::string& id) {
 void FakeDocument::SetOuterHTML(const std::string& id, const std::string& markup) {
   if (!elements.contains(id)) throw platform::Missing(platform::PageFault::Element(id));
   outerHtmlWrites.push_back(markup);
-  if (id == "ItemClick") ++tablesWritten;
+  if (id == platform::kCategoryTableId) ++tablesWritten;
 }
 
 void FakeDocument::SetValue(const std::string& id, const std::string& value) {

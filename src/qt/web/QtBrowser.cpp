@@ -124,7 +124,6 @@ void QtBrowser::Finish(bool loaded) {
   loaded_ = loaded;
   if (loaded) {
     document_->SetGone(false);
-    document_->NewDocument();
     QWidget* focus = QApplication::focusWidget();
     if (focusOutside_ && focus != nullptr && (focus == this || isAncestorOf(focus))) {
       focusOutside_->setFocus(Qt::OtherFocusReason);
