@@ -188,9 +188,13 @@ class FakeBrowser : public Placed<platform::Browser> {
   using Placed::Placed;
   void Navigate2(const std::string& path) override { navigations.push_back(path); }
   platform::Document* GetDocument() override { return document.get(); }
-  int TablesWritten() const override { return document ? document->tablesWritten : 0; }
+  int TablesWritten() const override {
+    return tablesBefore + (document ? document->tablesWritten : 0);
+  }
 
   std::vector<std::string> navigations;
+  // Tables written into the documents shown before this one, which a browser counts on.
+  int tablesBefore = 0;
   std::unique_ptr<FakeDocument> document;
 };
 

@@ -54,7 +54,7 @@ void frmMain::ShowApplication() {
   };
   CategoryPane::Display page(pane_);
   page.AddSteps(steps);
-  steps.emplace_back([&] { ShowFirstCategory(); });
+  steps.emplace_back([&] { ShowCategoryShown(); });
 
   bool trapping = true;
   for (const auto& step : steps) {
@@ -87,26 +87,33 @@ void frmMain::ieCategory_DocumentGone() {
 
 void frmMain::RecoverPage(const platform::PageFault& fault) {
   if (pane_.Recover(fault)) {
-    ShowFirstCategory();
+    ShowCategoryShown();
   } else {
     ListWhileThePageIsAway();
   }
 }
 
 void frmMain::ListWhileThePageIsAway() {
-  // Whatever the page does, the list follows the application the user chose: while the page is
-  // away it shows that application's first category, as the display would have. A folder that
-  // cannot be listed empties the list without a word: the display after the reload says it.
+  // Whatever the page does, the list follows the user's choice: while the page is away it shows
+  // the category the display would have shown. A folder that cannot be listed empties the list
+  // without a word: the display after the reload says it.
   try {
     pane_.LoadCategories();
-    if (!state_.List1.empty()) ShowCategory(state_.FirstCategory);
+    if (!state_.List1.empty()) ShowCategory(pane_.CategoryShown());
   } catch (const RuntimeError&) {
     list_.Empty();
   }
 }
 
 bool frmMain::tblCategory_onclick(const platform::ClickedElement& clicked) {
-  if (const auto category = pane_.ClickedCategory(clicked)) ShowCategory(*category);
+  const auto category = pane_.ClickedCategory(clicked);
+  if (!category) return false;
+  ShowCategory(*category);
+  pane_.CategoryChosen(*category);
+  // The click was made on a page that has gone since, and the page shown marks another
+  // category: a display marks the user's choice there. A page on its way is marked by the
+  // display that comes with it.
+  if (!pane_.OnTableShown(clicked) && !pane_.MendsItself()) ShowApplication();
   return false;
 }
 
@@ -114,7 +121,7 @@ bool frmMain::tblCategory_onclick(const platform::ClickedElement& clicked) {
 
 void frmMain::ActivateTab(Int16 index) {
   tabs_.Activate(index);
-  pane_.Retry();
+  pane_.ApplicationChosen();
   ShowApplication();
 }
 
@@ -141,7 +148,7 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
 
 void frmMain::ShowCategory(const std::string& FolderName) { list_.Show(FolderName); }
 
-void frmMain::ShowFirstCategory() { list_.ShowFirst(state_.FirstCategory); }
+void frmMain::ShowCategoryShown() { list_.ShowFirst(pane_.CategoryShown()); }
 
 void frmMain::lvwTemplate_MouseDown(int, int, float, float) { list_.MouseDown(); }
 

@@ -56,7 +56,7 @@ class frmMain {
   void RedrawTabStrip();
   void RecoverPage(const platform::PageFault& fault);
   void ListWhileThePageIsAway();
-  void ShowFirstCategory();
+  void ShowCategoryShown();
 
   Controls c_;
   Services s_;
