@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/app/Collection.h"
 #include "core/runtime/Keys.h"
-#include "core/runtime/Path.h"
 
 namespace quillmere {
 
@@ -26,9 +26,7 @@ frmMain::frmMain(Controls controls, Services services)
 void frmMain::Form_Load() {
   tabs_.Load();
   state_.AppFolder = s_.session.ProgramFolder();
-  const std::string chosen = s_.session.ChosenCollection();
-  state_.TemplatesRoot =
-      chosen.empty() ? s_.session.ProgramFolder() + kPathSeparator + "Templates" : chosen;
+  state_.TemplatesRoot = ShownCollection(s_.session.ChosenCollection(), state_.AppFolder);
   pane_.Load();
   c_.Form.SetWidth(10800);
   c_.Form.SetHeight(7000);
