@@ -323,5 +323,29 @@ TEST_F(PageFaultsTest, APageWhoseRendererEndedComesBackWithTheUsersChoiceMarked)
   EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front().toStdString());
 }
 
+TEST_F(PageFaultsTest, AClickMadeWhileThePageComesBackCountsThere) {
+  Start(PageWith({}));
+  ASSERT_TRUE(ShowsTemplates({"企劃書"}));
+  const QPoint fax = CentreOfCell("item5");
+  const QPoint office = CentreOfCell("item2");
+  QTest::mouseClick(Window().ieCategory->focusProxy(), Qt::LeftButton, {}, office);
+  ASSERT_TRUE(ShowsTemplates({"會議記錄"}));
+
+  // The renderer ends; the user clicks where 傳真與備忘錄 was while the pane has no page:
+  // the page that comes back gets the click.
+  const qint64 renderer = Window().ieCategory->page()->renderProcessPid();
+  ::kill(static_cast<pid_t>(renderer), SIGKILL);
+  ASSERT_TRUE(WaitFor([&] { return Window().ieCategory->page()->renderProcessPid() != renderer; }));
+  // On the view's widget that takes the input, as the window system delivers it.
+  QWidget* view = Window().ieCategory->focusProxy();
+  QTest::mouseClick(view != nullptr ? view : Window().ieCategory, Qt::LeftButton, {}, fax);
+  EXPECT_TRUE(ShowsTemplates({"傳真封面"}));
+  EXPECT_TRUE(WaitFor([&] {
+    return Eval("[...document.querySelectorAll('#ItemClick td.selected')].map(c => c.id).join()")
+               .toString() == "item5";
+  }));
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front().toStdString());
+}
+
 }  // namespace
 }  // namespace quillmere::qt

@@ -110,7 +110,9 @@ platform::DocumentAnswers QtDocument::Run(const std::vector<Step>& steps) {
     done.failure = platform::Missing(platform::PageFault::Document());
   }
   // The page goes on from the count it was given; an answer without one leaves it.
+  const int before = tablesWritten_;
   tablesWritten_ = std::max(tablesWritten_, result.value(QStringLiteral("tables")).toInt());
+  if (tablesWritten_ > before && onTableWritten) onTableWritten();
   return done;
 }
 

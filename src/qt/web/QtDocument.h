@@ -43,6 +43,8 @@ class QtDocument : public platform::Document {
   // count they saw, so that a click on a table already replaced is known, whichever document
   // it was in.
   int TablesWritten() const { return tablesWritten_; }
+  // Called after a batch that wrote a table into the document.
+  std::function<void()> onTableWritten;
 
  private:
   QVariantMap Evaluate(const QJsonArray& steps);
