@@ -52,17 +52,10 @@ int main(int argc, char* argv[]) {
   using Action = quillmere::qt::CommandLine::Action;
 
   // --help and --version, and root's sandbox where there is no display to show a window on, are
-  // answered on the terminal without a window (and without needing a display). Anything else on
-  // the command line is judged once the window's application has taken its own options away.
-  bool asked = false;
-  for (int i = 1; i < argc; ++i) {
-    const QByteArray argument(argv[i]);
-    if (argument == "--") break;
-    asked = asked || argument == "-h" || argument == "--help" || argument == "--help-all" ||
-            argument == "-v" || argument == "--version";
-  }
-  const bool sandboxOnly = !quillmere::qt::RootSandboxProblem().isEmpty() && !HasDisplay();
-  if (asked || sandboxOnly) {
+  // answered on the terminal without a window (and without needing a display): the command line
+  // is read first under an application without one. Anything else on it is judged once the
+  // window's application has taken its own options away.
+  {
     QCoreApplication application(argc, argv);
     const quillmere::qt::Translations translations;
     const Start start = Read();
@@ -70,12 +63,14 @@ int main(int argc, char* argv[]) {
       PrintLine(stdout, start.line.text);
       return 0;
     }
-    if (start.line.action == Action::Refuse) {
-      PrintLine(stderr, start.line.text);
-      return 2;
+    if (!start.sandbox.isEmpty() && !HasDisplay()) {
+      if (start.line.action == Action::Refuse) {
+        PrintLine(stderr, start.line.text);
+        return 2;
+      }
+      PrintLine(stderr, start.sandbox);
+      return 1;
     }
-    PrintLine(stderr, start.sandbox);
-    return 1;
   }
 
   QApplication application(argc, argv);

@@ -3,7 +3,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include "core/app/Collection.h"
 
 namespace quillmere::qt {
 
@@ -51,7 +54,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironm
   // Help and version are answered even beside options the parser does not know (the toolkit's
   // own, before the window's application has taken them away).
   const bool parsed = parser.parse(arguments);
-  if (parser.isSet(help)) {
+  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
     line.action = CommandLine::Action::ShowHelp;
     line.text = parser.helpText();
     return line;
@@ -75,8 +78,9 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironm
                     .arg(folders.size());
     return line;
   }
-  QString chosen = folders.isEmpty() ? environment.value(QStringLiteral("QUILLMERE_TEMPLATES"))
-                                     : folders.front();
+  const QString chosen = QFile::decodeName(QByteArray::fromStdString(NamedCollection(
+      QFile::encodeName(folders.isEmpty() ? QString() : folders.front()).toStdString(),
+      QFile::encodeName(environment.value(QStringLiteral("QUILLMERE_TEMPLATES"))).toStdString())));
   if (chosen.isEmpty()) return line;
   line.collection = Absolute(chosen);
   line.collectionProblem = ProblemWith(line.collection);

@@ -56,11 +56,15 @@ QString Explanation(const RuntimeError& error) {
                                          "The file \"%1\" is not a picture that can be shown.")
           .arg(detail);
     case errors::kObjectNotSet:
-      if (detail == "document")
-        return QCoreApplication::translate("RunTimeError",
-                                           "The category page could not be loaded.");
-      if (detail == "body")
-        return QCoreApplication::translate("RunTimeError", "The category page has no body.");
+      switch (platform::PageFaultOf(error)->lacks) {
+        case platform::PageFault::Lacks::Document:
+          return QCoreApplication::translate("RunTimeError",
+                                             "The category page could not be loaded.");
+        case platform::PageFault::Lacks::Body:
+          return QCoreApplication::translate("RunTimeError", "The category page has no body.");
+        case platform::PageFault::Lacks::Element:
+          break;
+      }
       return QCoreApplication::translate("RunTimeError",
                                          "The category page has no element with the id \"%1\".")
           .arg(detail);
@@ -88,31 +92,35 @@ QString WordError(const RuntimeError& error) {
   return text;
 }
 
-QString WordBrokenPage(const QString& page, const QString& missing, bool categoriesShown) {
-  if (missing == QLatin1String("document")) {
-    return QCoreApplication::translate(
-               "BrokenPage",
-               "The category page \"%1\" could not be loaded, so the categories cannot be shown. "
-               "Reinstall Quillmere, or put its page back beside it.")
-        .arg(page);
+QString WordBrokenPage(const QString& page, const platform::PageFault& missing,
+                       bool categoriesShown) {
+  switch (missing.lacks) {
+    case platform::PageFault::Lacks::Document:
+      return QCoreApplication::translate(
+                 "BrokenPage",
+                 "The category page \"%1\" could not be loaded, so the categories cannot be "
+                 "shown. Reinstall Quillmere, or put its page back beside it.")
+          .arg(page);
+    case platform::PageFault::Lacks::Body:
+      return QCoreApplication::translate(
+                 "BrokenPage",
+                 "The category page \"%1\" has no body, so the categories cannot be shown.")
+          .arg(page);
+    case platform::PageFault::Lacks::Element:
+      break;
   }
-  if (missing == QLatin1String("body")) {
-    return QCoreApplication::translate(
-               "BrokenPage",
-               "The category page \"%1\" has no body, so the categories cannot be shown.")
-        .arg(page);
-  }
+  const QString element = QString::fromStdString(missing.element);
   if (categoriesShown) {
     return QCoreApplication::translate(
                "BrokenPage",
                "The category page \"%1\" has no element with the id \"%2\", which marks the "
                "category shown. The categories are shown without that mark.")
-        .arg(page, missing);
+        .arg(page, element);
   }
   return QCoreApplication::translate("BrokenPage",
                                      "The category page \"%1\" has no element with the id \"%2\", "
                                      "so the categories cannot be shown.")
-      .arg(page, missing);
+      .arg(page, element);
 }
 
 }  // namespace quillmere::qt

@@ -4,14 +4,15 @@
 
 #include <QString>
 
+#include "core/ports/PageFault.h"
 #include "core/runtime/RuntimeError.h"
 
 namespace quillmere::qt {
 
 QString WordError(const RuntimeError& error);
 
-// What the category page lacks ("document" when it could not be loaded, "body", or an
-// element's id), and whether the categories are shown all the same.
-QString WordBrokenPage(const QString& page, const QString& missing, bool categoriesShown);
+// What the category page lacks, and whether the categories are shown all the same.
+QString WordBrokenPage(const QString& page, const platform::PageFault& missing,
+                       bool categoriesShown);
 
 }  // namespace quillmere::qt

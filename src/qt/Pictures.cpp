@@ -1,8 +1,10 @@
 #include "qt/Pictures.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <memory>
 
+#include "core/tabs/Applications.h"
 #include "qt/QtPicture.h"
 
 namespace quillmere::qt {
@@ -12,8 +14,8 @@ namespace {
 // A built-in picture at the screens' device pixel ratio: where that is above 1 the picture drawn
 // at twice the size (NAME@2x.png), marked so that it keeps its logical size. At 1 the picture
 // is the one drawn for 1, pixel for pixel.
-QPixmap Resource(const char* name) {
-  const QString path = QStringLiteral(":/pictures/") + QString::fromLatin1(name);
+QPixmap Resource(const QString& name) {
+  const QString path = QStringLiteral(":/pictures/") + name;
   if (qGuiApp == nullptr || qGuiApp->devicePixelRatio() <= 1.0) return QPixmap(path);
   QString twice = path;
   twice.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
@@ -26,30 +28,26 @@ QPixmap Resource(const char* name) {
 }  // namespace
 
 platform::ImageList TopButtonPictures() {
-  static constexpr std::pair<const char*, const char*> kPictures[] = {
-      {"Word", "tab_word.png"},
-      {"icnWord.bmp", "icnWord.png"},
-      {"Excel", "tab_excel.png"},
-      {"icnExcel.bmp", "icnExcel.png"},
-      {"PowerPoint", "tab_powerpoint.png"},
-      {"icnPPT.bmp", "icnPPT.png"},
-      {"Access", "tab_access.png"},
-      {"icnAccess.bmp", "icnAccess.png"},
-      {"Publisher", "tab_publisher.png"},
-      {"icnPublisher.bmp", "icnPublisher.png"},
-      {"Outlook Today", "tab_outlook_today.png"},
-      {"The Web", "tab_the_web.png"},
-      {"icnWeb.bmp", "icnWeb.png"},
-  };
+  // Each application's tab picture under its name, drawn as tab_NAME.png (lower case, spaces as
+  // underscores), and its default picture under its key, drawn as a PNG of the key's name.
   platform::ImageList pictures;
-  for (const auto& [key, file] : kPictures) {
-    pictures.Add(key, std::make_shared<QtPicture>(Resource(file)));
+  for (const Application& app : KnownApplications()) {
+    QString tab = QString::fromUtf8(app.name.data(), static_cast<qsizetype>(app.name.size()));
+    pictures.Add(std::string(app.name),
+                 std::make_shared<QtPicture>(Resource(
+                     "tab_" + tab.toLower().replace(QLatin1Char(' '), QLatin1Char('_')) + ".png")));
+    if (app.defaultIcon.empty()) continue;
+    const QString icon =
+        QString::fromUtf8(app.defaultIcon.data(), static_cast<qsizetype>(app.defaultIcon.size()));
+    pictures.Add(
+        std::string(app.defaultIcon),
+        std::make_shared<QtPicture>(Resource(QFileInfo(icon).completeBaseName() + ".png")));
   }
   return pictures;
 }
 
-QPixmap BannerPicture() { return Resource("banner.png"); }
-QPixmap BannerFillerPicture() { return Resource("banner_filler.png"); }
+QPixmap BannerPicture() { return Resource(QStringLiteral("banner.png")); }
+QPixmap BannerFillerPicture() { return Resource(QStringLiteral("banner_filler.png")); }
 
 QIcon WindowIcon() {
   // Every size drawn, so the desktop takes the one that fits without scaling.

@@ -40,10 +40,10 @@ void QtSession::ShowMessage(const std::string& text) { Show(QString::fromStdStri
 
 void QtSession::ReportError(const RuntimeError& error) { Show(WordError(error)); }
 
-void QtSession::ReportBrokenPage(const std::string& page, const std::string& missing,
+void QtSession::ReportBrokenPage(const std::string& page, const platform::PageFault& missing,
                                  bool categoriesShown) {
-  Show(WordBrokenPage(QFile::decodeName(QByteArray::fromStdString(page)),
-                      QString::fromStdString(missing), categoriesShown));
+  Show(
+      WordBrokenPage(QFile::decodeName(QByteArray::fromStdString(page)), missing, categoriesShown));
 }
 
 void QtSession::Show(const QString& message) {

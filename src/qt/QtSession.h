@@ -29,7 +29,7 @@ class QtSession : public platform::Session {
   void DoEvents() override;
   void ShowMessage(const std::string& text) override;
   void ReportError(const RuntimeError& error) override;
-  void ReportBrokenPage(const std::string& page, const std::string& missing,
+  void ReportBrokenPage(const std::string& page, const platform::PageFault& missing,
                         bool categoriesShown) override;
   void EndProgram() override;
 

@@ -2,7 +2,8 @@
 # A category page whose renderer ends comes back by itself. The renderer of the running program
 # is killed at a few moments (the program idle, in the middle of a switch of application, while
 # the page is being loaded again), and each time the pane must show its categories again, for
-# the application then active, without a message box, and the keyboard stays where it was.
+# the application then active and with the category the user chose marked, without a message
+# box, and the keyboard stays where it was.
 #   renderer_test.sh PROGRAM WORK_DIR
 set -uo pipefail
 here=$(dirname "$(realpath "$0")")
@@ -84,6 +85,20 @@ if kill_renderer reload; then
   has_box && fail "reload: a message box came"
   xdotool key Left
   wait_for 30 shows "$word" || fail "reload: the keyboard left the strip"
+fi
+
+# A category chosen with the mouse: the page that comes back shows it, marked, not Word's first.
+# The pointer and the keyboard are then taken off the pane (to an empty place of the list), so
+# that neither a hovered cell nor the focus ring tells the pages apart.
+xdotool mousemove --window "$main" 70 210 click 1
+wait_for 30 settled_other_than "$word" || fail "chosen: the click on a category was not shown"
+xdotool mousemove --window "$main" 600 380 click 1
+sleep 0.5
+chosen=$(pane)
+if kill_renderer chosen; then
+  wait_for 30 new_renderer "$killed" || fail "chosen: no renderer started again"
+  wait_for 30 shows "$chosen" || fail "chosen: the page came back without the category chosen"
+  has_box && fail "chosen: a message box came"
 fi
 
 ((failures == 0)) && echo "the pane came back each time, without a message box"

@@ -87,7 +87,7 @@ void FakeListView::SetTag(const std::string& key, const std::string& tag) {
 }
 
 void FakeDocument::SetBodyStyle(const std::string& property, const std::string& value) {
-  if (!hasBody) throw errors::ObjectNotSet("body");
+  if (!hasBody) throw platform::Missing(platform::PageFault::Body());
   bodyStyle[property] = value;
 }
 
@@ -98,13 +98,13 @@ std::optional<std::string> FakeDocument::TagNameOf(const std::string& id) {
 }
 
 void FakeDocument::SetOuterHTML(const std::string& id, const std::string& markup) {
-  if (!elements.contains(id)) throw errors::ObjectNotSet(id);
+  if (!elements.contains(id)) throw platform::Missing(platform::PageFault::Element(id));
   outerHtmlWrites.push_back(markup);
-  if (id == "ItemClick") ++tablesWritten;
+  if (id == platform::kCategoryTableId) ++tablesWritten;
 }
 
 void FakeDocument::SetValue(const std::string& id, const std::string& value) {
-  if (!elements.contains(id)) throw errors::ObjectNotSet(id);
+  if (!elements.contains(id)) throw platform::Missing(platform::PageFault::Element(id));
   values[id] = value;
 }
 
@@ -240,11 +240,13 @@ void FakeSession::ReportError(const RuntimeError& error) {
   ShowMessage("Run-time error '" + std::to_string(error.Number()) + "':\n\n" + error.Description());
 }
 
-void FakeSession::ReportBrokenPage(const std::string& page, const std::string& missing,
+void FakeSession::ReportBrokenPage(const std::string& page, const platform::PageFault& missing,
                                    bool categoriesShown) {
-  const std::string what = missing == "document" ? "could not be loaded"
-                           : missing == "body"   ? "has no body"
-                                                 : "has no element with the id \"" + missing + "\"";
+  using Lacks = platform::PageFault::Lacks;
+  const std::string what = missing.lacks == Lacks::Document ? "could not be loaded"
+                           : missing.lacks == Lacks::Body
+                               ? "has no body"
+                               : "has no element with the id \"" + missing.element + "\"";
   ShowMessage("The category page " + page + " " + what +
               (categoriesShown ? ", so the categories are shown without it."
                                : ", so the categories cannot be shown."));

@@ -190,9 +190,13 @@ class FakeBrowser : public Placed<platform::Browser> {
   using Placed::Placed;
   void Navigate2(const std::string& path) override { navigations.push_back(path); }
   platform::Document* GetDocument() override { return document.get(); }
-  int TablesWritten() const override { return document ? document->tablesWritten : 0; }
+  int TablesWritten() const override {
+    return tablesBefore + (document ? document->tablesWritten : 0);
+  }
 
   std::vector<std::string> navigations;
+  // Tables written into the documents shown before this one, which a browser counts on.
+  int tablesBefore = 0;
   std::unique_ptr<FakeDocument> document;
 };
 
@@ -267,7 +271,7 @@ class FakeSession : public platform::Session {
   // Recorded among the messages as "Run-time error '<number>':\n\n<description>".
   void ReportError(const RuntimeError& error) override;
   // Recorded among the messages as "The category page <page> <what is missing>, so ...".
-  void ReportBrokenPage(const std::string& page, const std::string& missing,
+  void ReportBrokenPage(const std::string& page, const platform::PageFault& missing,
                         bool categoriesShown) override;
   void EndProgram() override { ended = true; }
 };

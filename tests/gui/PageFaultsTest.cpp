@@ -1,6 +1,7 @@
 // The assembled program against a page that misbehaves and a user who clicks fast: a page that
 // hangs, a page that renames its cells, a page that is no file, and a burst of clicks.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -289,6 +290,61 @@ TEST_F(PageFaultsTest, AClickOnATableReplacedSinceChoosesNothing) {
   // A click on the table shown counts.
   QTest::mouseClick(Window().ieCategory->focusProxy(), Qt::LeftButton, {}, CentreOfCell("item2"));
   EXPECT_TRUE(ShowsTemplates({"出勤表"}));
+}
+
+TEST_F(PageFaultsTest, APageWhoseRendererEndedComesBackWithTheUsersChoiceMarked) {
+  Start(PageWith({}));
+  ASSERT_TRUE(ShowsTemplates({"企劃書"}));
+  QTest::mouseClick(Window().ieCategory->focusProxy(), Qt::LeftButton, {}, CentreOfCell("item5"));
+  ASSERT_TRUE(ShowsTemplates({"傳真封面"}));
+  // The selected cell, as the page marks it.
+  const auto marked = [&] {
+    return Eval("[...document.querySelectorAll('#ItemClick td.selected')].map(c => c.id).join()")
+        .toString();
+  };
+  ASSERT_TRUE(WaitFor([&] { return marked() == "item5"; }));
+
+  const int tablesBefore = Window().ieCategory->TablesWritten();
+  const qint64 renderer = Window().ieCategory->page()->renderProcessPid();
+  ASSERT_GT(renderer, 0);
+  ::kill(static_cast<pid_t>(renderer), SIGKILL);
+  ASSERT_TRUE(WaitFor([&] {
+    const qint64 now = Window().ieCategory->page()->renderProcessPid();
+    return now > 0 && now != renderer && marked() == "item5";
+  }));
+  EXPECT_EQ(Eval("document.getElementById('text1').value").toString(), "item5");
+  EXPECT_EQ(Listed(), QStringList{"傳真封面"});
+
+  // A click made on the page that went, heard only now: the last action wins, and the page
+  // shown, which never saw it, marks it.
+  Window().ieCategory->onTableClick({"item2", "行政管理", tablesBefore});
+  EXPECT_TRUE(ShowsTemplates({"會議記錄"}));
+  EXPECT_TRUE(WaitFor([&] { return marked() == "item2"; }));
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front().toStdString());
+}
+
+TEST_F(PageFaultsTest, AClickMadeWhileThePageComesBackCountsThere) {
+  Start(PageWith({}));
+  ASSERT_TRUE(ShowsTemplates({"企劃書"}));
+  const QPoint fax = CentreOfCell("item5");
+  const QPoint office = CentreOfCell("item2");
+  QTest::mouseClick(Window().ieCategory->focusProxy(), Qt::LeftButton, {}, office);
+  ASSERT_TRUE(ShowsTemplates({"會議記錄"}));
+
+  // The renderer ends; the user clicks where 傳真與備忘錄 was while the pane has no page:
+  // the page that comes back gets the click.
+  const qint64 renderer = Window().ieCategory->page()->renderProcessPid();
+  ::kill(static_cast<pid_t>(renderer), SIGKILL);
+  ASSERT_TRUE(WaitFor([&] { return Window().ieCategory->page()->renderProcessPid() != renderer; }));
+  // On the view's widget that takes the input, as the window system delivers it.
+  QWidget* view = Window().ieCategory->focusProxy();
+  QTest::mouseClick(view != nullptr ? view : Window().ieCategory, Qt::LeftButton, {}, fax);
+  EXPECT_TRUE(ShowsTemplates({"傳真封面"}));
+  EXPECT_TRUE(WaitFor([&] {
+    return Eval("[...document.querySelectorAll('#ItemClick td.selected')].map(c => c.id).join()")
+               .toString() == "item5";
+  }));
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front().toStdString());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "core/tabs/Applications.h"
 #include "fakes/Fakes.h"
 #include "qt/Pictures.h"
 #include "qt/QtPictureBox.h"
@@ -97,6 +98,22 @@ TEST(TabStripPixels, KeepsWhatIsDrawnWhenShownAgainAndWhenItGrows) {
   // A new back colour is a new sheet.
   box.SetBackColor(0x0000FF00);
   EXPECT_EQ(box.grab().toImage().pixelColor(20, 20), QColor(0, 255, 0));
+}
+
+TEST(TabStripPixels, EveryApplicationHasItsTabPictureAndItsDefaultPicture) {
+  const platform::ImageList pictures = TopButtonPictures();
+  std::size_t expected = 0;
+  for (const Application& app : KnownApplications()) {
+    SCOPED_TRACE(std::string(app.name));
+    for (std::string_view key : {app.name, app.defaultIcon}) {
+      if (key.empty()) continue;
+      ++expected;
+      const platform::PicturePtr picture = pictures.Item(std::string(key));
+      ASSERT_NE(picture, nullptr);
+      EXPECT_GT(picture->Width(), 0) << key;
+    }
+  }
+  EXPECT_EQ(pictures.Items().size(), expected);
 }
 
 TEST(TabStripPixels, APictureTheQtPlatformDidNotMakeIsAnInvalidPicture) {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/app/Collection.h"
 #include "core/runtime/Keys.h"
-#include "core/runtime/Path.h"
 
 namespace quillmere {
 
@@ -26,9 +26,7 @@ frmMain::frmMain(Controls controls, Services services)
 void frmMain::Form_Load() {
   tabs_.Load();
   state_.AppFolder = s_.session.ProgramFolder();
-  const std::string chosen = s_.session.ChosenCollection();
-  state_.TemplatesRoot =
-      chosen.empty() ? s_.session.ProgramFolder() + kPathSeparator + "Templates" : chosen;
+  state_.TemplatesRoot = ShownCollection(s_.session.ChosenCollection(), state_.AppFolder);
   pane_.Load();
   c_.Form.SetWidth(10800);
   c_.Form.SetHeight(7000);
@@ -54,7 +52,7 @@ void frmMain::ShowApplication() {
   };
   CategoryPane::Display page(pane_);
   page.AddSteps(steps);
-  steps.emplace_back([&] { ShowFirstCategory(); });
+  steps.emplace_back([&] { ShowCategoryShown(); });
 
   bool trapping = true;
   for (const auto& step : steps) {
@@ -65,8 +63,8 @@ void frmMain::ShowApplication() {
     try {
       step();
     } catch (const RuntimeError& error) {
-      if (error.Number() == errors::kObjectNotSet) {
-        RecoverPage(error);
+      if (const auto fault = platform::PageFaultOf(error)) {
+        RecoverPage(*fault);
         return;
       }
       // Any other failure: give up trapping and go on with the next step.
@@ -82,31 +80,38 @@ void frmMain::ieCategory_DocumentGone() {
   // Otherwise the pane would stay empty until the next display: the page is reloaded now, as
   // one that a display found missing, and counts against the same bound.
   if (pane_.MendsItself()) return;
-  RecoverPage(errors::ObjectNotSet("document"));
+  RecoverPage(platform::PageFault::Document());
 }
 
-void frmMain::RecoverPage(const RuntimeError& error) {
-  if (pane_.Recover(error)) {
-    ShowFirstCategory();
+void frmMain::RecoverPage(const platform::PageFault& fault) {
+  if (pane_.Recover(fault)) {
+    ShowCategoryShown();
   } else {
     ListWhileThePageIsAway();
   }
 }
 
 void frmMain::ListWhileThePageIsAway() {
-  // Whatever the page does, the list follows the application the user chose: while the page is
-  // away it shows that application's first category, as the display would have. A folder that
-  // cannot be listed empties the list without a word: the display after the reload says it.
+  // Whatever the page does, the list follows the user's choice: while the page is away it shows
+  // the category the display would have shown. A folder that cannot be listed empties the list
+  // without a word: the display after the reload says it.
   try {
     pane_.LoadCategories();
-    if (!state_.List1.empty()) ShowCategory(state_.FirstCategory);
+    if (!state_.List1.empty()) ShowCategory(pane_.CategoryShown());
   } catch (const RuntimeError&) {
     list_.Empty();
   }
 }
 
 bool frmMain::tblCategory_onclick(const platform::ClickedElement& clicked) {
-  if (const auto category = pane_.ClickedCategory(clicked)) ShowCategory(*category);
+  const auto category = pane_.ClickedCategory(clicked);
+  if (!category) return false;
+  ShowCategory(*category);
+  pane_.CategoryChosen(*category);
+  // The click was made on a page that has gone since, and the page shown marks another
+  // category: a display marks the user's choice there. A page on its way is marked by the
+  // display that comes with it.
+  if (!pane_.OnTableShown(clicked) && !pane_.MendsItself()) ShowApplication();
   return false;
 }
 
@@ -114,7 +119,7 @@ bool frmMain::tblCategory_onclick(const platform::ClickedElement& clicked) {
 
 void frmMain::ActivateTab(Int16 index) {
   tabs_.Activate(index);
-  pane_.Retry();
+  pane_.ApplicationChosen();
   ShowApplication();
 }
 
@@ -141,7 +146,7 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
 
 void frmMain::ShowCategory(const std::string& FolderName) { list_.Show(FolderName); }
 
-void frmMain::ShowFirstCategory() { list_.ShowFirst(state_.FirstCategory); }
+void frmMain::ShowCategoryShown() { list_.ShowFirst(pane_.CategoryShown()); }
 
 void frmMain::lvwTemplate_MouseDown(int, int, float, float) { list_.MouseDown(); }
 

@@ -56,9 +56,9 @@ class frmMain {
 
  private:
   void RedrawTabStrip();
-  void RecoverPage(const RuntimeError& error);
+  void RecoverPage(const platform::PageFault& fault);
   void ListWhileThePageIsAway();
-  void ShowFirstCategory();
+  void ShowCategoryShown();
 
   Controls c_;
   Services s_;

@@ -1,7 +1,9 @@
 // The built-in category catalogue and the markup of the category table.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/tabs/TabStrip.h"
@@ -19,6 +21,11 @@ struct CategoryNames {
 // Replaces List1 with the categories of the application at AppTabs(tabIndex), in catalogue
 // order; an application the catalogue does not know gets none.
 void LoadCategories(const TabRecords& tabs, CategoryNames& names, Int16 tabIndex);
+
+// The id of the table's cell for the category at this place of List1 (from 0): the cells' ids
+// are this prefix and the row's number from 1.
+inline constexpr std::string_view kCategoryCellPrefix = "item";
+std::string CategoryCellId(std::size_t index);
 
 // Reloads the category list for AppTabs(tabIndex) and returns the markup of its table; records
 // the first category in FirstCategory when there is one.

@@ -2,6 +2,7 @@
 // an application in the window and the page, and turning a click on a cell into a category.
 #include "core/categories/CategoryPane.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -13,7 +14,7 @@ namespace {
 
 // Written in front of every table; each display leaves one in the page.
 constexpr const char* kTablePrefix = "<span style='display:none'>h</span>";
-constexpr const char* kTableId = "ItemClick";
+constexpr const char* kTableId = platform::kCategoryTableId;
 constexpr const char* kSelectionId = "text1";
 
 // Whether a name from the page can name a category folder: one plain path component.
@@ -28,7 +29,8 @@ using Step = platform::DocumentStep;
 // What a display's page steps are formed from, and what they change.
 struct PageFacts {
   const TabRecords& state;
-  const std::string& markup;  // the category table, once built
+  const std::string& markup;     // the category table, once built
+  const std::string& selection;  // the id of the cell to mark, or empty for none
   bool& tblCategory;
 };
 
@@ -70,14 +72,14 @@ constexpr std::array kPageSteps{
                return Step{Step::Kind::TagNameOf, kTableId, {}};
              },
              [](PageFacts& display, const std::optional<std::string>& tagName) {
-               if (!tagName) throw errors::ObjectNotSet(kTableId);
+               if (!tagName) throw platform::Missing(platform::PageFault::Element(kTableId));
                display.tblCategory = *tagName == "TABLE";
              }},
-    // The first row is the selected one, where the table has rows.
+    // The category shown is the selected one, where the table has rows.
     PageStep{true,
              [](const PageFacts& display) -> std::optional<Step> {
-               if (display.markup.find("item1") == std::string::npos) return std::nullopt;
-               return Step{Step::Kind::SetValue, kSelectionId, "item1"};
+               if (display.selection.empty()) return std::nullopt;
+               return Step{Step::Kind::SetValue, kSelectionId, display.selection};
              },
              NothingToMeet},
 };
@@ -89,7 +91,7 @@ void CategoryPane::Load() { ieCategory_.Navigate2(PagePath()); }
 std::string CategoryPane::PagePath() const { return AppFolder_ + kPathSeparator + "left.htm"; }
 
 platform::Document& CategoryPane::Document() const {
-  if (webDoc_ == nullptr) throw errors::ObjectNotSet("document");
+  if (webDoc_ == nullptr) throw platform::Missing(platform::PageFault::Document());
   return *webDoc_;
 }
 
@@ -150,7 +152,8 @@ void CategoryPane::Display::SendBatch() {
   } catch (const RuntimeError& error) {
     buildFailure_ = error;
   }
-  const PageFacts display{pane_.tabs_, markup_, pane_.tblCategory_};
+  const std::string selection = pane_.SelectedCell();
+  const PageFacts display{pane_.tabs_, markup_, selection, pane_.tblCategory_};
   placeInBatch_.assign(kPageSteps.size(), std::nullopt);
   std::vector<platform::DocumentStep> steps;
   for (std::size_t i = 0; i < kPageSteps.size(); ++i) {
@@ -168,7 +171,8 @@ void CategoryPane::Display::SendBatch() {
 }
 
 void CategoryPane::Display::MeetStep(std::size_t i) {
-  PageFacts display{pane_.tabs_, markup_, pane_.tblCategory_};
+  const std::string selection = pane_.SelectedCell();
+  PageFacts display{pane_.tabs_, markup_, selection, pane_.tblCategory_};
   const auto step = kPageSteps[i].form(display);
   if (!step) return;
   std::optional<std::string> answer;
@@ -185,22 +189,39 @@ void CategoryPane::Display::MeetStep(std::size_t i) {
   kPageSteps[i].meet(display, answer);
 }
 
-void CategoryPane::DisplayDone() {
+void CategoryPane::ApplicationChosen() {
   pageRecoveries_ = 0;
-  lastPageFault_.clear();
+  chosen_.reset();
+  firstTableOfApplication_ = ieCategory_.TablesWritten() + 1;
 }
 
-bool CategoryPane::Recover(const RuntimeError& error) {
-  pageRecoveries_ = error.Detail() == lastPageFault_ ? pageRecoveries_ + 1 : 1;
-  lastPageFault_ = error.Detail();
+const std::string& CategoryPane::CategoryShown() const {
+  if (chosen_ && std::ranges::find(names_.List1, *chosen_) != names_.List1.end()) return *chosen_;
+  return names_.FirstCategory;
+}
+
+std::string CategoryPane::SelectedCell() const {
+  const auto row = std::ranges::find(names_.List1, CategoryShown());
+  if (row == names_.List1.end()) return {};
+  return CategoryCellId(static_cast<std::size_t>(row - names_.List1.begin()));
+}
+
+void CategoryPane::DisplayDone() {
+  pageRecoveries_ = 0;
+  lastPageFault_.reset();
+}
+
+bool CategoryPane::Recover(const platform::PageFault& fault) {
+  pageRecoveries_ = fault == lastPageFault_ ? pageRecoveries_ + 1 : 1;
+  lastPageFault_ = fault;
   if (pageRecoveries_ > kMaxPageRecoveries) {
     // Reloading will not mend this page; say so once and wait for the user to try again.
     pageRecoveries_ = 0;
-    lastPageFault_.clear();
+    lastPageFault_.reset();
     // Without the selection mark the table is in place and answers clicks: the display goes on
     // to its list, and the user hears exactly what the page lacks.
-    const bool shown = error.Detail() == kSelectionId;
-    session_.ReportBrokenPage(PagePath(), error.Detail(), shown);
+    const bool shown = fault == platform::PageFault::Element(kSelectionId);
+    session_.ReportBrokenPage(PagePath(), fault, shown);
     return shown;
   }
   Timer1_.SetTag("");
@@ -210,14 +231,16 @@ bool CategoryPane::Recover(const RuntimeError& error) {
 
 std::optional<std::string> CategoryPane::ClickedCategory(
     const platform::ClickedElement& clicked) const {
-  // Clicks count only on the table the program holds. A click made on a table that a display
-  // has replaced since is no click on the categories shown: the user's later choice, that
-  // display, stands.
+  // Clicks count only on the table the program holds. A click made on a table that the display
+  // of a later press on a tab has replaced is no click on the categories shown: the user's later
+  // choice, that display, stands. A table of the same application replaced since (the page came
+  // back after its renderer ended) held the same categories: the click is the user's last
+  // choice.
   if (!tblCategory_) return std::nullopt;
-  if (clicked.table && *clicked.table != ieCategory_.TablesWritten()) return std::nullopt;
+  if (!OnTableShown(clicked) && *clicked.table < firstTableOfApplication_) return std::nullopt;
   Document();  // raises when no page is held
   // The table's own id, "ItemClick", starts with a capital and never counts as a cell.
-  if (!clicked.id.starts_with("item")) return std::nullopt;
+  if (!clicked.id.starts_with(kCategoryCellPrefix)) return std::nullopt;
   // The cell's text becomes a folder name under the application's folder. A page can write any
   // text into a cell, so a name that would lead anywhere else names no category: the user hears
   // of it as of a missing folder, and the list stays as it was.
@@ -226,6 +249,10 @@ std::optional<std::string> CategoryPane::ClickedCategory(
                                kPathSeparator + clicked.innerText);
   }
   return clicked.innerText;
+}
+
+bool CategoryPane::OnTableShown(const platform::ClickedElement& clicked) const {
+  return !clicked.table || *clicked.table == ieCategory_.TablesWritten();
 }
 
 }  // namespace quillmere

@@ -12,6 +12,7 @@
 
 #include "core/categories/Categories.h"
 #include "core/ports/Browser.h"
+#include "core/ports/PageFault.h"
 #include "core/ports/Session.h"
 #include "core/ports/Timer.h"
 #include "core/runtime/RuntimeError.h"
@@ -67,18 +68,30 @@ class CategoryPane {
   void DisplayDone();
   // The page lacked an object: reloads it, or, when reloading has not mended it, says so once.
   // Returns whether the table stands on the page even so.
-  bool Recover(const RuntimeError& error);
-  // The user tries again: a page given up on earlier gets its reloads back.
-  void Retry() { pageRecoveries_ = 0; }
+  bool Recover(const platform::PageFault& fault);
+  // The user pressed an application's tab: a page given up on earlier gets its reloads back, and
+  // the application is shown from its first category.
+  void ApplicationChosen();
+  // The user chose this category of the application shown, and the list shows it.
+  void CategoryChosen(const std::string& name) { chosen_ = name; }
+  // The category a display shows and marks: the one the user chose last in the application
+  // shown, or its first where none was chosen since its tab was pressed. A page that comes back
+  // after its renderer ended so shows what the user left it showing.
+  const std::string& CategoryShown() const;
   // Reloads the category list of the active application (and its first category).
   void LoadCategories();
 
   // The category a click on the page chose, if it counts. Raises "Path not found" for a cell
   // whose text names no category folder.
   std::optional<std::string> ClickedCategory(const platform::ClickedElement& clicked) const;
+  // Whether a click was made on the table the page shows now, rather than on one that a display
+  // of the same application has replaced since (the page came back after its renderer ended).
+  bool OnTableShown(const platform::ClickedElement& clicked) const;
 
  private:
   std::string PagePath() const;
+  // The id of the cell of the category shown, or empty when the table has none.
+  std::string SelectedCell() const;
   platform::Document& Document() const;
 
   platform::Browser& ieCategory_;
@@ -94,7 +107,12 @@ class CategoryPane {
   platform::Document* webDoc_ = nullptr;
   // Page recoveries in a row that ended in the same missing object, and which one it was.
   int pageRecoveries_ = 0;
-  std::string lastPageFault_;
+  std::optional<platform::PageFault> lastPageFault_;
+  // The category the user chose last in the application shown, if any since its tab was pressed.
+  std::optional<std::string> chosen_;
+  // The first table a display of the application shown wrote, by the browser's count: a click on
+  // it or on any table after it chose among the same categories.
+  int firstTableOfApplication_ = 1;
 };
 
 }  // namespace quillmere

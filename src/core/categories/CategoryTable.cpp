@@ -3,12 +3,19 @@
 #include <string>
 
 #include "core/categories/Categories.h"
+#include "core/ports/Browser.h"
 
 namespace quillmere {
 
+std::string CategoryCellId(std::size_t index) {
+  return std::string(kCategoryCellPrefix) + std::to_string(index + 1);
+}
+
 std::string BuildCategoryTable(const TabRecords& tabs, CategoryNames& names, Int16 tabIndex) {
   LoadCategories(tabs, names, tabIndex);
-  std::string markup = "<table id='ItemClick' style='cursor: hand;color=";
+  std::string markup = "<table id='";
+  markup += platform::kCategoryTableId;
+  markup += "' style='cursor: hand;color=";
   markup += tabs.ActiveRecord().FontColor;
   markup += "' cellspacing=-1 onmouseover='DoOver()' onmouseout='DoOut()' onclick='DoClick()'>";
   const Int16 count = static_cast<int>(names.List1.size());
@@ -16,8 +23,8 @@ std::string BuildCategoryTable(const TabRecords& tabs, CategoryNames& names, Int
   for (Int16 i = 0; i <= last; i += 1) {
     const auto& name = names.List1[static_cast<std::size_t>(i.Value())];
     if (i == 0) names.FirstCategory = name;
-    markup += "<tr><td id='item";
-    markup += std::to_string((i + 1).Value());
+    markup += "<tr><td id='";
+    markup += CategoryCellId(static_cast<std::size_t>(i.Value()));
     markup += "' style='COLOR: #";
     markup += tabs.Tab(tabIndex).FontColor;
     markup += "'>";

@@ -11,6 +11,10 @@
 
 namespace quillmere::platform {
 
+// The id of the category table in the page: each display replaces the element of this id, and
+// clicks count only inside it.
+inline constexpr const char* kCategoryTableId = "ItemClick";
+
 // The element a click on the category table occurred on.
 struct ClickedElement {
   ClickedElement(std::string id, std::string innerText, std::optional<int> table = std::nullopt)
@@ -19,7 +23,7 @@ struct ClickedElement {
   std::string id;
   std::string innerText;
   // The table the click was made on, by how many tables the program had written into the
-  // document by then; nothing when the page did not say.
+  // browser's documents by then (see Browser::TablesWritten); nothing when the page did not say.
   std::optional<int> table;
 };
 
@@ -64,8 +68,9 @@ class Browser : public Control {
   virtual void Navigate2(const std::string& path) = 0;
   // The document of the last finished load, or nullptr when that load failed or none finished.
   virtual Document* GetDocument() = 0;
-  // How many times the program's operations have replaced the category table in the document
-  // shown, as the page counts them: the number a click on the table shown carries.
+  // How many times the program's operations have replaced the category table, counted on across
+  // the documents the browser has shown (a page loaded again goes on from the count of the one
+  // before): the number a click on the table shown carries, and no click on an earlier one.
   virtual int TablesWritten() const = 0;
 };
 

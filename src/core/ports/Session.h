@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/ports/PageFault.h"
 #include "core/runtime/RuntimeError.h"
 
 namespace quillmere::platform {
@@ -22,10 +23,10 @@ class Session {
   // Tells the user of a run-time error in their language: its number, what went wrong, what it
   // concerned and what can be done.
   virtual void ReportError(const RuntimeError& error) = 0;
-  // Tells the user that the category page at this path lacks what the program needs ("document"
-  // when it could not be loaded, "body", or the id of an element), once reloading it has not
-  // helped; categoriesShown says whether the categories are on screen all the same.
-  virtual void ReportBrokenPage(const std::string& page, const std::string& missing,
+  // Tells the user that the category page at this path lacks what the program needs (it could
+  // not be loaded, or has no body, or no element of an id), once reloading it has not helped;
+  // categoriesShown says whether the categories are on screen all the same.
+  virtual void ReportBrokenPage(const std::string& page, const PageFault& missing,
                                 bool categoriesShown) = 0;
   // Ends the program once the current handler has returned.
   virtual void EndProgram() = 0;

@@ -1,35 +1,16 @@
 #include "core/templates/TemplateFormats.h"
 
 #include <algorithm>
-#include <array>
 
 namespace quillmere {
 
 namespace {
 
-struct TodaysFormat {
-  std::string_view application;
-  std::string_view extension;
-  Package package;
-};
-
-// The templates of today's Word, Excel and PowerPoint, and of their OpenDocument counterparts.
-// Access and The Web keep only the record's own.
-constexpr std::array<TodaysFormat, 9> kTodaysFormats{{
-    {"Word", "DOTX", Package::OfficeOpenXml},
-    {"Word", "DOTM", Package::OfficeOpenXml},
-    {"Word", "OTT", Package::OpenDocument},
-    {"Excel", "XLTX", Package::OfficeOpenXml},
-    {"Excel", "XLTM", Package::OfficeOpenXml},
-    {"Excel", "OTS", Package::OpenDocument},
-    {"PowerPoint", "POTX", Package::OfficeOpenXml},
-    {"PowerPoint", "POTM", Package::OfficeOpenXml},
-    {"PowerPoint", "OTP", Package::OpenDocument},
-}};
-
-// The applications whose templates an office suite opens.
-constexpr std::array<const char*, 5> kOfficeApplications{"Word", "Excel", "PowerPoint", "Access",
-                                                         "Publisher"};
+bool HasTodaysFormat(const Application& app, std::string_view ext) {
+  return std::ranges::any_of(app.todaysFormats, [&](const Application::TodaysFormat& format) {
+    return format.extension == ext;
+  });
+}
 
 }  // namespace
 
@@ -37,25 +18,26 @@ bool IsTemplateExtension(const clsAppTab& tab, const std::string& ext) {
   // An empty member of the record matches nothing, since an empty extension never gets here.
   if (ext.empty()) return false;
   if (ext == tab.Extension || ext == tab.Extension2 || ext == tab.Extension3) return true;
-  return std::any_of(kTodaysFormats.begin(), kTodaysFormats.end(), [&](const TodaysFormat& format) {
-    return format.application == tab.Text && format.extension == ext;
-  });
+  const Application* app = FindApplication(tab.Text);
+  return app != nullptr && HasTodaysFormat(*app, ext);
 }
 
 Package PackageOf(std::string_view ext) {
-  const auto* found =
-      std::find_if(kTodaysFormats.begin(), kTodaysFormats.end(),
-                   [&](const TodaysFormat& format) { return format.extension == ext; });
-  return found == kTodaysFormats.end() ? Package::None : found->package;
+  for (const Application& app : KnownApplications()) {
+    for (const Application::TodaysFormat& format : app.todaysFormats) {
+      if (format.extension == ext) return format.package;
+    }
+  }
+  return Package::None;
 }
 
 bool IsOfficeExtension(const std::string& ext) {
-  return std::any_of(kOfficeApplications.begin(), kOfficeApplications.end(),
-                     [&](const char* application) {
-                       clsAppTab tab;
-                       tab.Initial(application);
-                       return IsTemplateExtension(tab, ext);
-                     });
+  return std::ranges::any_of(KnownApplications(), [&](const Application& app) {
+    if (!app.office) return false;
+    clsAppTab tab;
+    tab.Initial(std::string(app.name));
+    return IsTemplateExtension(tab, ext);
+  });
 }
 
 }  // namespace quillmere

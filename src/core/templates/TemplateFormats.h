@@ -1,16 +1,15 @@
 // Which template files belong to which application: the record's own extensions first, then the
-// formats offices keep templates in today. Extensions are compared in upper case.
+// formats offices keep templates in today (both in the table of applications). Extensions are
+// compared in upper case.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "core/tabs/Applications.h"
 #include "core/tabs/clsAppTab.h"
 
 namespace quillmere {
-
-// The kind of package a template file is, where it carries its own thumbnail.
-enum class Package { None, OpenDocument, OfficeOpenXml };
 
 // True when a file with this upper-case extension is one of the application's templates.
 bool IsTemplateExtension(const clsAppTab& tab, const std::string& ext);

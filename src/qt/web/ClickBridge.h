@@ -28,7 +28,7 @@ class ClickBridge : public QObject {
   static constexpr const char* kChannelName = "bridge";
 
   // The script that connects every new document to the bridge: the web channel's client
-  // followed by a listener for clicks inside the element with the id "ItemClick".
+  // followed by a listener for clicks inside the category table.
   static QWebEngineScript Script();
 
  public Q_SLOTS:
@@ -42,8 +42,9 @@ class ClickBridge : public QObject {
   void answer(int serial, const QString& result);
 
  Q_SIGNALS:
-  // Hands the program's script world a batch of document operations, as JSON.
-  void run(int serial, const QString& steps);
+  // Hands the program's script world a batch of document operations, as JSON, and how many
+  // tables the program wrote into the documents shown before this one.
+  void run(int serial, int tablesBefore, const QString& steps);
 
  public:
   std::function<void(int serial, const QString& result)> onAnswer;

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QWebChannel>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "qt/web/ClickBridge.h"
 #include "qt/web/LockedPage.h"
@@ -54,6 +56,7 @@ QtBrowser::QtBrowser(QWidget* parent)
   setContextMenuPolicy(Qt::NoContextMenu);
 
   document_->onUnanswered = [this] { EndRenderer(); };
+  document_->onTableWritten = [this] { PassHeldClicks(); };
   loadBound_.setSingleShot(true);
   loadBound_.setInterval(kLoadBound);
   connect(&loadBound_, &QTimer::timeout, this, [this] {
@@ -84,6 +87,7 @@ QtBrowser::QtBrowser(QWidget* parent)
 QtBrowser::~QtBrowser() {
   // Nothing of the page reaches the program once the browser is going. The page must go before
   // its profile.
+  DropHeldClicks();
   disconnect(loading_);
   loadBound_.stop();
   delete page_;
@@ -122,9 +126,10 @@ void QtBrowser::Finish(bool loaded) {
   pending_ = false;
   loadBound_.stop();
   loaded_ = loaded;
+  // A page that did not load shows no table to take the clicks.
+  if (!loaded) DropHeldClicks();
   if (loaded) {
     document_->SetGone(false);
-    document_->NewDocument();
     QWidget* focus = QApplication::focusWidget();
     if (focusOutside_ && focus != nullptr && (focus == this || isAncestorOf(focus))) {
       focusOutside_->setFocus(Qt::OtherFocusReason);
@@ -150,6 +155,7 @@ void QtBrowser::RendererEnded() {
   if (focus != nullptr && focus != this && !isAncestorOf(focus)) focusOutside_ = focus;
   const bool shown = !document_->Gone();
   document_->SetGone(true);
+  HoldClicks();
   if (ending_) return;
   if (pending_) {
     Finish(false);
@@ -159,6 +165,61 @@ void QtBrowser::RendererEnded() {
       if (onDocumentGone) onDocumentGone();
     });
   }
+}
+
+void QtBrowser::HoldClicks() {
+  if (holding_) return;
+  holding_ = true;
+  // The view's own widgets come and go with the renderer: the clicks are caught on their way.
+  qApp->installEventFilter(this);
+}
+
+void QtBrowser::DropHeldClicks() {
+  if (!holding_) return;
+  holding_ = false;
+  held_.clear();
+  qApp->removeEventFilter(this);
+}
+
+void QtBrowser::PassHeldClicks() {
+  if (!holding_) return;
+  std::vector<HeldClick> clicks = std::exchange(held_, {});
+  DropHeldClicks();
+  // Once the batch that wrote the table has been answered and its handler has returned.
+  QTimer::singleShot(0, this, [this, clicks = std::move(clicks)] {
+    for (const HeldClick& click : clicks) {
+      QWidget* target = focusProxy() != nullptr ? focusProxy() : this;
+      const QPointF local = target->mapFrom(this, click.position);
+      QMouseEvent event(click.type, local, target->mapToGlobal(local), click.button, click.buttons,
+                        click.modifiers);
+      QCoreApplication::sendEvent(target, &event);
+    }
+  });
+}
+
+bool QtBrowser::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  // A key pressed, or a press anywhere else, is a later action than the clicks held: they are
+  // no longer the user's last choice.
+  if (type == QEvent::KeyPress) {
+    held_.clear();
+    return false;
+  }
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+      type != QEvent::MouseButtonDblClick) {
+    return false;
+  }
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || (widget != this && !isAncestorOf(widget))) {
+    if (widget != nullptr && type != QEvent::MouseButtonRelease) held_.clear();
+    return false;
+  }
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  // A double click is a second press.
+  held_.push_back({type == QEvent::MouseButtonDblClick ? QEvent::MouseButtonPress : type,
+                   widget->mapTo(this, mouse->position()), mouse->button(), mouse->buttons(),
+                   mouse->modifiers()});
+  return true;
 }
 
 void QtBrowser::EndRenderer() {

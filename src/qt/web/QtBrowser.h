@@ -2,12 +2,14 @@
 // category page, hands the program its document and reports clicks on the category table.
 #pragma once
 
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWebEngineView>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/ports/Browser.h"
 #include "qt/QtPlaced.h"
@@ -45,7 +47,24 @@ class QtBrowser : public QWebEngineView, public QtPlaced<platform::Browser> {
   static constexpr std::chrono::milliseconds kLoadBound{10000};
   void SetLoadBound(std::chrono::milliseconds bound) { loadBound_.setInterval(bound); }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // A press or release of a mouse button on the pane while its page was away, where it was made.
+  struct HeldClick {
+    QEvent::Type type;
+    QPointF position;  // in the browser's coordinates
+    Qt::MouseButton button;
+    Qt::MouseButtons buttons;
+    Qt::KeyboardModifiers modifiers;
+  };
+  // From the end of a renderer until the page that replaces it holds a table, the user's clicks
+  // on the pane are held; the page that comes back gets them, where they were made.
+  void HoldClicks();
+  void PassHeldClicks();
+  void DropHeldClicks();
+
   // Ends the page's renderer: a hung page cannot be reloaded in the process that runs it.
   void EndRenderer();
   void RendererEnded();
@@ -73,6 +92,8 @@ class QtBrowser : public QWebEngineView, public QtPlaced<platform::Browser> {
   bool ending_ = false;
   static constexpr std::chrono::milliseconds kEndBound{1000};
   QMetaObject::Connection loading_;
+  bool holding_ = false;
+  std::vector<HeldClick> held_;
 };
 
 }  // namespace quillmere::qt

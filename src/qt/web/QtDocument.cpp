@@ -4,7 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+#include <algorithm>
 
+#include "core/ports/PageFault.h"
 #include "core/runtime/RuntimeError.h"
 #include "qt/web/ClickBridge.h"
 
@@ -14,18 +16,20 @@ namespace {
 
 using Step = platform::DocumentStep;
 
-int KindNumber(Step::Kind kind) {
-  switch (kind) {
-    case Step::Kind::SetBodyStyle:
-      return 0;
-    case Step::Kind::TagNameOf:
-      return 1;
-    case Step::Kind::SetOuterHTML:
-      return 2;
-    case Step::Kind::SetValue:
-      return 3;
+// What a page lacked, as the program's script world numbers it; a number it never sends means
+// no page of ours answered.
+platform::PageFault FaultOf(const QVariantMap& result) {
+  using Lacks = platform::PageFault::Lacks;
+  switch (static_cast<Lacks>(result.value(QStringLiteral("lacks")).toInt())) {
+    case Lacks::Body:
+      return platform::PageFault::Body();
+    case Lacks::Element:
+      return platform::PageFault::Element(
+          result.value(QStringLiteral("missing")).toString().toStdString());
+    case Lacks::Document:
+      break;
   }
-  return -1;
+  return platform::PageFault::Document();
 }
 
 void Raise(const platform::DocumentAnswers& done) {
@@ -50,14 +54,15 @@ void QtDocument::SetGone(bool gone) {
 }
 
 QVariantMap QtDocument::Evaluate(const QJsonArray& steps) {
-  if (gone_) throw errors::ObjectNotSet("document");
+  if (gone_) throw platform::Missing(platform::PageFault::Document());
   const int serial = ++serial_;
   answer_.reset();
   QEventLoop loop;
   QTimer bound;
   bound.setSingleShot(true);
   QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-  emit bridge_.run(serial, QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact)));
+  emit bridge_.run(serial, tablesWritten_,
+                   QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact)));
   if (!answer_) {
     bound.start(bound_);
     // The answer arrives as a channel message while the loop runs, and ends it. The user's input
@@ -68,20 +73,20 @@ QVariantMap QtDocument::Evaluate(const QJsonArray& steps) {
   }
   if (!answer_) {
     // A renderer that ended has nothing left to end.
-    if (gone_) throw errors::ObjectNotSet("document");
+    if (gone_) throw platform::Missing(platform::PageFault::Document());
     if (onUnanswered) onUnanswered();
-    throw errors::ObjectNotSet("document");
+    throw platform::Missing(platform::PageFault::Document());
   }
   const QJsonDocument answer = QJsonDocument::fromJson(answer_->toUtf8());
   // An answer that is no object: there is no usable document.
-  if (!answer.isObject()) throw errors::ObjectNotSet("document");
+  if (!answer.isObject()) throw platform::Missing(platform::PageFault::Document());
   return answer.object().toVariantMap();
 }
 
 platform::DocumentAnswers QtDocument::Run(const std::vector<Step>& steps) {
   QJsonArray encoded;
   for (const Step& step : steps) {
-    encoded.append(QJsonArray{KindNumber(step.kind), QString::fromStdString(step.name),
+    encoded.append(QJsonArray{static_cast<int>(step.kind), QString::fromStdString(step.name),
                               QString::fromStdString(step.value)});
   }
   const QVariantMap result = Evaluate(encoded);
@@ -94,18 +99,20 @@ platform::DocumentAnswers QtDocument::Run(const std::vector<Step>& steps) {
       done.answers.emplace_back();
     }
   }
-  if (result.contains(QStringLiteral("missing"))) {
-    done.failure =
-        errors::ObjectNotSet(result.value(QStringLiteral("missing")).toString().toStdString());
+  if (result.contains(QStringLiteral("lacks"))) {
+    done.failure = platform::Missing(FaultOf(result));
   } else if (result.contains(QStringLiteral("failed"))) {
     // A step the page threw on: the page is there and refused it, which is no page to reload.
     done.failure =
         errors::AutomationError(result.value(QStringLiteral("failed")).toString().toStdString());
   } else if (done.answers.size() != steps.size()) {
     // An answer that is no page's of ours: no usable document.
-    done.failure = errors::ObjectNotSet("document");
+    done.failure = platform::Missing(platform::PageFault::Document());
   }
-  tablesWritten_ = result.value(QStringLiteral("tables")).toInt();
+  // The page goes on from the count it was given; an answer without one leaves it.
+  const int before = tablesWritten_;
+  tablesWritten_ = std::max(tablesWritten_, result.value(QStringLiteral("tables")).toInt());
+  if (tablesWritten_ > before && onTableWritten) onTableWritten();
   return done;
 }
 

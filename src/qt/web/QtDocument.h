@@ -38,10 +38,13 @@ class QtDocument : public platform::Document {
   // An operation waiting for an answer gives up at once.
   void SetGone(bool gone);
   bool Gone() const { return gone_; }
-  // How many times the program's operations have replaced the category table in this document;
-  // clicks carry the count they saw, so that a click on a table already replaced is known.
+  // How many times the program's operations have replaced the category table, in this document
+  // and the ones before it: a new document goes on from the count of the last. Clicks carry the
+  // count they saw, so that a click on a table already replaced is known, whichever document
+  // it was in.
   int TablesWritten() const { return tablesWritten_; }
-  void NewDocument() { tablesWritten_ = 0; }
+  // Called after a batch that wrote a table into the document.
+  std::function<void()> onTableWritten;
 
  private:
   QVariantMap Evaluate(const QJsonArray& steps);
