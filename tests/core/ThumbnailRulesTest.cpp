@@ -24,14 +24,17 @@ struct Asked {
 // One archive by path: its entries, and every read asked of it.
 class FakeArchive : public platform::Archive {
  public:
-  std::unique_ptr<platform::ArchiveReader> Open(const std::string& path, std::uint64_t) override {
+  std::unique_ptr<platform::ArchiveReader> Open(const std::string& path,
+                                                std::uint64_t maxDirectory) override {
     opened.push_back(path);
+    directoryBounds.push_back(maxDirectory);
     if (!isArchive) return nullptr;
     return std::make_unique<Reader>(*this);
   }
   std::map<std::string, std::string> entries;
   bool isArchive = true;
   std::vector<std::string> opened;
+  std::vector<std::uint64_t> directoryBounds;
   std::vector<Asked> asked;
 
  private:
@@ -107,6 +110,7 @@ TEST(ReadThumbnail, OpenDocumentCarriesItsPngInThumbnailsWithinTheBounds) {
   EXPECT_EQ(thumbnail->kind, Thumbnail::Kind::Png);
   EXPECT_EQ(thumbnail->bytes, kPng);
   EXPECT_EQ(archive.opened, std::vector<std::string>{"/c/活動企劃.Ott"});
+  EXPECT_EQ(archive.directoryBounds, std::vector<std::uint64_t>{1u << 20});
   EXPECT_EQ(archive.asked, (std::vector<Asked>{{"Thumbnails/thumbnail.png", 1u << 20, 16u << 20}}));
 }
 
@@ -118,8 +122,10 @@ TEST(ReadThumbnail, OfficeOpenXmlCarriesItsThumbnailWhereTheRelationshipSays) {
   ASSERT_TRUE(thumbnail);
   EXPECT_EQ(thumbnail->kind, Thumbnail::Kind::Jpeg);
   EXPECT_EQ(thumbnail->bytes, kJpeg);
-  ASSERT_EQ(archive.asked.size(), 2u);
-  EXPECT_EQ(archive.asked[1], (Asked{"docProps/thumbnail.jpeg", 1u << 20, 16u << 20}));
+  EXPECT_EQ(archive.directoryBounds, std::vector<std::uint64_t>{1u << 20});
+  // The relationships are a few lines: a megabyte of them at the most, packed or not.
+  EXPECT_EQ(archive.asked, (std::vector<Asked>{{"_rels/.rels", 1u << 20, 1u << 20},
+                                               {"docProps/thumbnail.jpeg", 1u << 20, 16u << 20}}));
 }
 
 TEST(ReadThumbnail, AnythingElseIsNone) {
