@@ -315,7 +315,8 @@ TEST_F(TemplateListGui, TodaysTemplatesShowTheirThumbnailsAndBig5NamesTheirText)
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
         screen = Screen();
-        return Share(PictureArea(screen, 0), Qt::red) > 0.97 &&
+        // The thumbnail fills the page inside its frame: 96 x 96 of the 102 x 102 square.
+        return Share(PictureArea(screen, 0), Qt::red) > 0.88 &&
                PictureArea(screen, 1) != defaultPicture;
       },
       10000));
@@ -327,6 +328,47 @@ TEST_F(TemplateListGui, TodaysTemplatesShowTheirThumbnailsAndBig5NamesTheirText)
   EXPECT_LT(centre.red() + centre.green(), 30);
   EXPECT_GT(centre.blue(), 230);
   EXPECT_EQ(blue.pixelColor(blue.width() / 2, 4), list.palette().color(QPalette::Base));
+}
+
+TEST_F(TemplateListGui, ABitmapAThumbnailAndTheDefaultPictureTakeOneSquareAndTheirCaptionsOneLine) {
+  // Three templates of one caption: one with a bitmap, one with a thumbnail, one with neither;
+  // and one before them, which takes the mark of the current item.
+  const QString word = Folder("Word/行銷業務");
+  WriteFile(word + "/a.dot", "template");
+  WriteFile(word + "/範本.dot", "template");
+  WriteBitmap(word + "/範本DOT.BMP", {102, 102}, Qt::yellow);
+  WriteFile(word + "/範本.dotm", test::ZipBytes({{"content.xml", "<x/>"}}));
+  WriteFile(word + "/範本.ott", test::OpenDocumentTemplate(Qt::red));
+  form.ShowCategory("行銷業務");
+  ASSERT_EQ(Captions(), (std::vector<std::string>{"a", "範本", "範本", "範本"}));
+
+  QImage screen;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        screen = Screen();
+        return Share(PictureArea(screen, 3), Qt::red) > 0.88;
+      },
+      10000));
+  Save(screen, "three-kinds.png");
+  EXPECT_GT(Share(PictureArea(screen, 1), Qt::yellow), 0.97);
+  // The thumbnail's page has its frame, the grey of the bitmaps' pages.
+  const QImage page = PictureArea(screen, 3);
+  int framed = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x)
+      framed += page.pixelColor(x, y) == QColor(0x8C, 0x8C, 0x8C);
+  }
+  EXPECT_GE(framed, 4 * 96) << "a frame around the page";
+
+  // Each item drawn the same below its picture: the captions at one height, whatever picture
+  // is above them.
+  const auto below = [&](int row) {
+    const QRect item = list.ItemRect(row);
+    return screen.copy(item.left(), item.top() + 104, item.width(), item.height() - 104);
+  };
+  ASSERT_EQ(list.ItemRect(1).top(), list.ItemRect(3).top());
+  EXPECT_EQ(below(2), below(1)) << "the default picture's caption";
+  EXPECT_EQ(below(3), below(1)) << "the thumbnail's caption";
 }
 
 TEST_F(TemplateListGui, AccessListsItsThreeKinds) {
@@ -422,7 +464,7 @@ TEST_F(TemplateListGui, AThumbnailNotYetReadIsDroppedWhenItsItemLeavesTheScreen)
       [&] {
         screen = Screen();
         return list.ThumbnailsWaiting() == 0 &&
-               Share(PictureArea(screen, kTemplates - 1), Qt::red) > 0.97;
+               Share(PictureArea(screen, kTemplates - 1), Qt::red) > 0.88;
       },
       10000));
   // Only the reads begun before the list scrolled were made of the first screen's.
