@@ -71,6 +71,8 @@ TEST(ThumbnailTarget, IsTheThumbnailRelationshipsTargetWithinThePackage) {
       {Rels(Rel(kThumbnailType, "./docProps/../docProps//t.png")), "docProps/t.png"},
       {Rels(Rel(kThumbnailType, "docProps/a%20b.png")), "docProps/a b.png"},
       {Rels(Rel(kThumbnailType, "docProps/a&amp;b.png")), "docProps/a&b.png"},
+      // Character references, the longest one a writer pads with zeros too.
+      {Rels(Rel(kThumbnailType, "docProps/&#26412;&#x000041;.png")), "docProps/本A.png"},
       // Single quotes, a prefix, spaces round the equals sign, the attributes in another order.
       {Rels("<r:Relationship Target = 'x.png' Id='rId9' Type='" + std::string(kThumbnailType) +
             "'></r:Relationship>"),
@@ -84,6 +86,8 @@ TEST(ThumbnailTarget, IsTheThumbnailRelationshipsTargetWithinThePackage) {
       {Rels(Rel(kThumbnailType, "docProps/../../thumbnail.png")), std::nullopt},
       {Rels(Rel(kThumbnailType, "%2E%2E/x.png")), std::nullopt},
       {Rels(Rel(kThumbnailType, "docProps%2F..%2F..%2Fx.png")), std::nullopt},
+      // An escaped separator would make another part of the same text.
+      {Rels(Rel(kThumbnailType, "docProps%2Fthumbnail.png")), std::nullopt},
       {Rels(Rel(kThumbnailType, "file:///etc/passwd")), std::nullopt},
       {Rels(Rel(kThumbnailType, "http://example.com/t.png", " TargetMode=\"External\"")),
        std::nullopt},
@@ -126,6 +130,25 @@ TEST(ReadThumbnail, OfficeOpenXmlCarriesItsThumbnailWhereTheRelationshipSays) {
   // The relationships are a few lines: a megabyte of them at the most, packed or not.
   EXPECT_EQ(archive.asked, (std::vector<Asked>{{"_rels/.rels", 1u << 20, 1u << 20},
                                                {"docProps/thumbnail.jpeg", 1u << 20, 16u << 20}}));
+}
+
+TEST(ReadThumbnail, EachOfTodaysFormatsIsReadAsThePackageItIs) {
+  // A package that carries both kinds of thumbnail: which one is read tells which kind of package
+  // the extension was taken for.
+  FakeArchive archive;
+  archive.entries["Thumbnails/thumbnail.png"] = kPng;
+  archive.entries["_rels/.rels"] = Rels(Rel(kThumbnailType, "docProps/thumbnail.jpeg"));
+  archive.entries["docProps/thumbnail.jpeg"] = kJpeg;
+  for (const char* ext : {"dotx", "dotm", "xltx", "xltm", "potx", "potm", "DOTM", "Xltm"}) {
+    const auto thumbnail = ReadThumbnail(archive, std::string("/c/a.") + ext);
+    ASSERT_TRUE(thumbnail) << ext;
+    EXPECT_EQ(thumbnail->kind, Thumbnail::Kind::Jpeg) << ext << ": Office Open XML";
+  }
+  for (const char* ext : {"ott", "ots", "otp", "OTS"}) {
+    const auto thumbnail = ReadThumbnail(archive, std::string("/c/a.") + ext);
+    ASSERT_TRUE(thumbnail) << ext;
+    EXPECT_EQ(thumbnail->kind, Thumbnail::Kind::Png) << ext << ": OpenDocument";
+  }
 }
 
 TEST(ReadThumbnail, AnythingElseIsNone) {
