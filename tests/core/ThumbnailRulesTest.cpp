@@ -89,6 +89,8 @@ TEST(ThumbnailTarget, IsTheThumbnailRelationshipsTargetWithinThePackage) {
       // An escaped separator would make another part of the same text.
       {Rels(Rel(kThumbnailType, "docProps%2Fthumbnail.png")), std::nullopt},
       {Rels(Rel(kThumbnailType, "file:///etc/passwd")), std::nullopt},
+      {Rels(Rel(kThumbnailType, "docProps/thumbnail.png?v=2")), std::nullopt},
+      {Rels(Rel(kThumbnailType, "docProps/thumbnail.png#page")), std::nullopt},
       {Rels(Rel(kThumbnailType, "http://example.com/t.png", " TargetMode=\"External\"")),
        std::nullopt},
       {Rels(Rel(kThumbnailType, "t.png", " TargetMode=\"External\"")), std::nullopt},

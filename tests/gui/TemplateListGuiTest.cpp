@@ -342,30 +342,44 @@ TEST_F(TemplateListGui, ABitmapAThumbnailAndTheDefaultPictureTakeOneSquareAndThe
   form.ShowCategory("行銷業務");
   ASSERT_EQ(Captions(), (std::vector<std::string>{"a", "範本", "範本", "範本"}));
 
+  // Parts of an item, in the screen's own pixels (this test runs at twice the density too).
   QImage screen;
+  const auto part = [&](int row, int top, int height) {
+    const QRect item = list.ItemRect(row);
+    const qreal ratio = screen.devicePixelRatio();
+    return screen.copy(
+        QRectF(QPointF(item.left(), item.top() + top) * ratio, QSizeF(item.width(), height) * ratio)
+            .toRect());
+  };
+  const auto share = [&](int row, QColor colour) {
+    const qreal ratio = screen.devicePixelRatio();
+    return Share(part(row, 0, 101), colour) / (ratio * ratio);
+  };
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         screen = Screen();
-        return Share(PictureArea(screen, 3), Qt::red) > 0.88;
+        // The page inside its frame, 96 x 96 of the square, its edge blended when enlarged.
+        return share(3, Qt::red) > 0.85;
       },
       10000));
   Save(screen, "three-kinds.png");
-  EXPECT_GT(Share(PictureArea(screen, 1), Qt::yellow), 0.97);
-  // The thumbnail's page has its frame, the grey of the bitmaps' pages.
-  const QImage page = PictureArea(screen, 3);
+  EXPECT_GT(share(1, Qt::yellow), 0.97);
+  // The thumbnail's page has its frame, the grey of the bitmaps' pages (blended with what is
+  // beside it when enlarged).
+  const QImage page = part(3, 0, 101);
   int framed = 0;
   for (int y = 0; y < page.height(); ++y) {
-    for (int x = 0; x < page.width(); ++x)
-      framed += page.pixelColor(x, y) == QColor(0x8C, 0x8C, 0x8C);
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor pixel = page.pixelColor(x, y);
+      framed += pixel.red() == pixel.green() && pixel.green() == pixel.blue() &&
+                pixel.red() >= 0x70 && pixel.red() <= 0xA8;
+    }
   }
   EXPECT_GE(framed, 4 * 96) << "a frame around the page";
 
   // Each item drawn the same below its picture: the captions at one height, whatever picture
   // is above them.
-  const auto below = [&](int row) {
-    const QRect item = list.ItemRect(row);
-    return screen.copy(item.left(), item.top() + 104, item.width(), item.height() - 104);
-  };
+  const auto below = [&](int row) { return part(row, 104, list.ItemRect(row).height() - 104); };
   ASSERT_EQ(list.ItemRect(1).top(), list.ItemRect(3).top());
   EXPECT_EQ(below(2), below(1)) << "the default picture's caption";
   EXPECT_EQ(below(3), below(1)) << "the thumbnail's caption";

@@ -179,6 +179,10 @@ TEST_F(Thumbnails, EachPackageShowsItsThumbnailOrTheDefaultPicture) {
       {"ZIP64 end records", "大時代.ott", AsZip64(good, 3), Qt::red},
       {"a directory over a megabyte", "擠.ott", test::ZipBytes(crowded), {}},
       {"a ZIP64 directory that claims a million entries", "萬.ott", AsZip64(good, 1000000), {}},
+      {"a ZIP64 directory over a megabyte",
+       "擠64.ott",
+       AsZip64(test::ZipBytes(crowded), crowded.size()),
+       {}},
       {"30,000 x 30,000 pixels",
        "巨.ott",
        test::ZipBytes({{"Thumbnails/thumbnail.png", HugePng(30000)}}),
@@ -293,8 +297,11 @@ TEST(ThumbnailAsPage, IsFramedLikeTheBitmapsPagesWhateverItsShape) {
     }
     EXPECT_EQ(drawn.pixelColor(f.right() + 1, midY), shadow);
     EXPECT_EQ(drawn.pixelColor(midX, f.bottom() + 1), shadow);
-    EXPECT_EQ(drawn.pixelColor(f.right() + 1, f.top()).alpha(), 0) << "the shadow starts lower";
-    EXPECT_EQ(drawn.pixelColor(f.left(), f.bottom() + 1).alpha(), 0);
+    // The shadow starts two pixels in from the frame's corners, as the bitmaps' does.
+    EXPECT_EQ(drawn.pixelColor(f.right() + 1, f.top() + 1).alpha(), 0);
+    EXPECT_EQ(drawn.pixelColor(f.left() + 1, f.bottom() + 1).alpha(), 0);
+    EXPECT_EQ(drawn.pixelColor(f.right() + 1, f.top() + 2), shadow);
+    EXPECT_EQ(drawn.pixelColor(f.left() + 2, f.bottom() + 1), shadow);
     if (f.right() + 2 < kPreviewSide) {
       EXPECT_EQ(drawn.pixelColor(f.right() + 2, midY).alpha(), 0);
     }
