@@ -136,6 +136,24 @@ TEST(Dispatcher, AHandlerRunInsideAnotherLeavesTheHeldActionsForLater) {
   EXPECT_FALSE(dispatcher.Busy());
 }
 
+TEST(Dispatcher, InputHeldByThePlatformIsDeliveredWholeOneEventAfterAnother) {
+  fakes::FakeSession session;
+  Dispatcher dispatcher(session);
+  dispatcher.StartupDone();
+  std::vector<std::string> log;
+  // Two raw events held while a display runs; each, delivered afresh, becomes a click and then
+  // finishes its own delivery before the next event is delivered.
+  dispatcher.Post([&] {
+    for (const std::string event : {"A", "B"}) {
+      dispatcher.Hold([&, event] {
+        dispatcher.Post([&, event] { log.push_back("click " + event); });
+        log.push_back(event + " delivered");
+      });
+    }
+  });
+  EXPECT_EQ(log, (std::vector<std::string>{"click A", "A delivered", "click B", "B delivered"}));
+}
+
 TEST(Dispatcher, WhatIsHeldWhenStartUpFailsNeverRuns) {
   fakes::FakeSession session;
   Dispatcher dispatcher(session);
