@@ -5,19 +5,19 @@
     <name>BrokenPage</name>
     <message>
         <source>The category page &quot;%1&quot; could not be loaded, so the categories cannot be shown. Reinstall Quillmere, or put its page back beside it.</source>
-        <translation>無法載入類別頁面「%1」，因此無法顯示類別。請重新安裝 Quillmere，或將它的頁面放回程式旁。</translation>
+        <translation>無法載入類別頁面「%1」，所以無法顯示類別。請重新安裝 Quillmere，或把類別頁面放回程式所在的資料夾。</translation>
     </message>
     <message>
         <source>The category page &quot;%1&quot; has no body, so the categories cannot be shown.</source>
-        <translation>類別頁面「%1」沒有內容 (body)，因此無法顯示類別。</translation>
+        <translation>類別頁面「%1」缺少 body 元素，無法顯示類別。</translation>
     </message>
     <message>
         <source>The category page &quot;%1&quot; has no element with the id &quot;%2&quot;, which marks the category shown. The categories are shown without that mark.</source>
-        <translation>類別頁面「%1」沒有 id 為「%2」的元素，它用來標示目前顯示的類別。類別會顯示，但不會標示目前的類別。</translation>
+        <translation>類別頁面「%1」缺少 id 為「%2」的元素（用來標示目前顯示的類別）。類別仍會顯示，只是不會標示目前所選的類別。</translation>
     </message>
     <message>
         <source>The category page &quot;%1&quot; has no element with the id &quot;%2&quot;, so the categories cannot be shown.</source>
-        <translation>類別頁面「%1」沒有 id 為「%2」的元素，因此無法顯示類別。</translation>
+        <translation>類別頁面「%1」缺少 id 為「%2」的元素，無法顯示類別。</translation>
     </message>
 </context>
 <context>
@@ -28,17 +28,17 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder, so it holds no templates.</source>
-        <translation>「%1」不是資料夾，因此沒有範本。</translation>
+        <translation>「%1」不是資料夾，無法從中讀取範本。</translation>
     </message>
     <message>
         <source>Browse a collection of office document templates and open them.
 Without FOLDER the collection named by QUILLMERE_TEMPLATES is shown, and without that the one installed with the program.</source>
-        <translation>瀏覽一組 Office 文件範本並開啟它們。
-未指定「資料夾」時，顯示 QUILLMERE_TEMPLATES 所指定的範本集；兩者皆無時，顯示隨程式安裝的範本集。</translation>
+        <translation>瀏覽並開啟辦公文件範本。
+未指定資料夾時，顯示 QUILLMERE_TEMPLATES 指定的範本集；兩者都沒有時，顯示隨程式安裝的範本集。</translation>
     </message>
     <message>
         <source>The template collection: a folder with one folder per application (Word, Excel, PowerPoint, Access, The Web) and in each one folder per category.</source>
-        <translation>範本集：一個資料夾，內含每個應用程式各一個資料夾（Word、Excel、PowerPoint、Access、The Web），每個應用程式資料夾內再依類別各有一個資料夾。</translation>
+        <translation>範本集所在的資料夾：每個應用程式（Word、Excel、PowerPoint、Access、The Web）各有一個子資料夾，子資料夾裡每個類別再各有一個資料夾。</translation>
     </message>
     <message>
         <source>[FOLDER]</source>
@@ -46,7 +46,7 @@ Without FOLDER the collection named by QUILLMERE_TEMPLATES is shown, and without
     </message>
     <message>
         <source>Give one template folder at most; %1 were given.</source>
-        <translation>最多只能指定一個範本資料夾；目前指定了 %1 個。</translation>
+        <translation>最多只能指定一個範本資料夾，但指定了 %1 個。</translation>
     </message>
     <message>
         <source>FOLDER</source>
@@ -68,7 +68,7 @@ Without FOLDER the collection named by QUILLMERE_TEMPLATES is shown, and without
     <name>QtListView</name>
     <message>
         <source>This category has no templates.</source>
-        <translation>這個類別目前沒有範本</translation>
+        <translation>這個類別目前沒有範本。</translation>
     </message>
 </context>
 <context>
@@ -79,15 +79,15 @@ Without FOLDER the collection named by QUILLMERE_TEMPLATES is shown, and without
     </message>
     <message>
         <source>it is far larger than an Internet shortcut can be.</source>
-        <translation>檔案遠大於網際網路捷徑應有的大小。</translation>
+        <translation>檔案太大，不可能是網際網路捷徑。</translation>
     </message>
     <message>
         <source>it holds no web address.</source>
-        <translation>其中沒有網址。</translation>
+        <translation>捷徑裡沒有網址。</translation>
     </message>
     <message>
         <source>its address is not a web address (http or https), and only web addresses are opened.</source>
-        <translation>其中的位址不是網址（http 或 https），只會開啟網址。</translation>
+        <translation>捷徑的位址不是網址（http 或 https），本程式只開啟網址。</translation>
     </message>
     <message>
         <source>an office suite that opens OpenDocument files, such as LibreOffice</source>
@@ -103,7 +103,7 @@ Without FOLDER the collection named by QUILLMERE_TEMPLATES is shown, and without
     </message>
     <message>
         <source>The Internet shortcut “%1” was not opened: %2</source>
-        <translation>未開啟網際網路捷徑「%1」：%2</translation>
+        <translation>無法開啟網際網路捷徑「%1」：%2</translation>
     </message>
     <message>
         <source>a web address, %1</source>
@@ -117,9 +117,9 @@ Without FOLDER the collection named by QUILLMERE_TEMPLATES is shown, and without
         <source>“%1” (%2) could not be opened: no application on this computer opens it.
 
 Install %3, then try again.</source>
-        <translation>無法開啟「%1」（%2）：這台電腦上沒有可開啟它的應用程式。
+        <translation>無法開啟「%1」（%2）：這台電腦沒有能開啟這種檔案的應用程式。
 
-請安裝%3，然後再試一次。</translation>
+請先安裝%3，再試一次。</translation>
     </message>
     <message>
         <source>“%1” could not be opened: it is no longer there.</source>
@@ -129,13 +129,13 @@ Install %3, then try again.</source>
         <source>“%1” could not be opened: the desktop&apos;s opener (xdg-open) is missing.
 
 Install the xdg-utils package, then try again.</source>
-        <translation>無法開啟「%1」：找不到桌面的開啟程式 (xdg-open)。
+        <translation>無法開啟「%1」：系統缺少用來開啟檔案的 xdg-open 指令。
 
-請安裝 xdg-utils 套件，然後再試一次。</translation>
+請先安裝 xdg-utils 套件，再試一次。</translation>
     </message>
     <message>
         <source>its web address is longer than the %1 characters a browser opens.</source>
-        <translation>它的網址超過瀏覽器可開啟的 %1 個字元。</translation>
+        <translation>網址長度超過瀏覽器能開啟的上限（%1 個字元）。</translation>
     </message>
 </context>
 <context>
@@ -151,9 +151,9 @@ Install the xdg-utils package, then try again.</source>
         <source>Quillmere cannot start as root: its category page runs in a browser whose sandbox does not work for the root user.
 
 Start Quillmere as an ordinary user. If you must run it as root, and you trust the template collection and its page, start it with QTWEBENGINE_DISABLE_SANDBOX=1 set in its environment, which turns the browser&apos;s sandbox off for that run.</source>
-        <translation>Quillmere 無法以 root 身分啟動：它的類別頁面在瀏覽器中執行，而瀏覽器的沙箱無法在 root 使用者下運作。
+        <translation>Quillmere 無法以 root 身分啟動：類別頁面是在內嵌的瀏覽器中執行，而瀏覽器的沙箱在 root 身分下無法運作。
 
-請以一般使用者身分啟動 Quillmere。如果必須以 root 執行，且您信任範本集及其頁面，請在環境中設定 QTWEBENGINE_DISABLE_SANDBOX=1 再啟動，這會在該次執行中關閉瀏覽器的沙箱。</translation>
+請改用一般使用者身分啟動 Quillmere。如果一定要以 root 執行，而且您信任這個範本集和它的類別頁面，請先設定環境變數 QTWEBENGINE_DISABLE_SANDBOX=1 再啟動；這樣只會在該次執行時關閉瀏覽器的沙箱。</translation>
     </message>
 </context>
 <context>
@@ -184,7 +184,7 @@ Start Quillmere as an ordinary user. If you must run it as root, and you trust t
     </message>
     <message>
         <source>Invalid picture</source>
-        <translation>圖片無效</translation>
+        <translation>無效的圖片</translation>
     </message>
     <message>
         <source>Element not found</source>
@@ -192,7 +192,7 @@ Start Quillmere as an ordinary user. If you must run it as root, and you trust t
     </message>
     <message>
         <source>Key is not unique in collection</source>
-        <translation>集合中的索引鍵不是唯一的</translation>
+        <translation>集合中已有相同的索引鍵</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; was not found.</source>
@@ -200,7 +200,7 @@ Start Quillmere as an ordinary user. If you must run it as root, and you trust t
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a picture that can be shown.</source>
-        <translation>檔案「%1」不是可以顯示的圖片。</translation>
+        <translation>檔案「%1」不是能顯示的圖片。</translation>
     </message>
     <message>
         <source>The category page could not be loaded.</source>
@@ -208,19 +208,19 @@ Start Quillmere as an ordinary user. If you must run it as root, and you trust t
     </message>
     <message>
         <source>The category page has no body.</source>
-        <translation>類別頁面沒有內容 (body)。</translation>
+        <translation>類別頁面缺少 body 元素。</translation>
     </message>
     <message>
         <source>The category page has no element with the id &quot;%1&quot;.</source>
-        <translation>類別頁面沒有 id 為「%1」的元素。</translation>
+        <translation>類別頁面缺少 id 為「%1」的元素。</translation>
     </message>
     <message>
         <source>Something went wrong inside Quillmere (%1). Please tell its developers.</source>
-        <translation>Quillmere 內部發生錯誤 (%1)。請告知開發人員。</translation>
+        <translation>Quillmere 內部發生錯誤（%1），請回報給開發人員。</translation>
     </message>
     <message>
         <source>It concerns &quot;%1&quot;.</source>
-        <translation>相關項目：「%1」。</translation>
+        <translation>相關項目：「%1」</translation>
     </message>
     <message>
         <source>Run-time error &apos;%1&apos;:</source>
@@ -228,7 +228,7 @@ Start Quillmere as an ordinary user. If you must run it as root, and you trust t
     </message>
     <message>
         <source>The folder &quot;%1&quot; does not exist or cannot be read. Check that the template collection is there and complete, or start Quillmere with the folder of your collection.</source>
-        <translation>資料夾「%1」不存在或無法讀取。請確認範本集放在該處且完整，或以您的範本集資料夾啟動 Quillmere。</translation>
+        <translation>資料夾「%1」不存在或無法讀取。請確認範本集確實在這個位置而且完整，或在啟動 Quillmere 時指定您的範本集資料夾。</translation>
     </message>
     <message>
         <source>Automation error</source>
@@ -236,7 +236,7 @@ Start Quillmere as an ordinary user. If you must run it as root, and you trust t
     </message>
     <message>
         <source>The category page refused a change: %1</source>
-        <translation>類別頁面拒絕了一項變更：%1</translation>
+        <translation>類別頁面不接受這項變更：%1</translation>
     </message>
 </context>
 </TS>

@@ -70,6 +70,33 @@ QImage FitIntoSquare(const QImage& image, int side) {
   return square;
 }
 
+// A template's thumbnail drawn as the collection's bitmaps draw a template: the page as large as
+// the square allows with its proportions kept, on white, in a thin grey frame with a shadow along
+// its right and lower edges, in the middle of a transparent square. A list that mixes bitmaps
+// and thumbnails then looks like one list, whatever size each package's writer chose.
+constexpr QRgb kPageFrame = 0xFF8C8C8C;
+constexpr QRgb kPageShadow = 0xFFC8C8C8;
+constexpr int kPageMargin = 3;  // the frame, the shadow and a pixel clear of the square's edge
+
+QImage AsPage(const QImage& picture, int side) {
+  const int room = side - 2 * kPageMargin;
+  const QSize fitted = picture.size().scaled(room, room, Qt::KeepAspectRatio);
+  const QImage scaled = picture.scaled(std::max(fitted.width(), 1), std::max(fitted.height(), 1),
+                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // The frame and its shadow, one pixel each, centred together.
+  const QRect frame((side - scaled.width() - 3) / 2, (side - scaled.height() - 3) / 2,
+                    scaled.width() + 2, scaled.height() + 2);
+  QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+  square.fill(Qt::transparent);
+  QPainter painter(&square);
+  painter.fillRect(frame.adjusted(2, 2, 1, 1), QColor::fromRgba(kPageShadow));
+  painter.fillRect(frame, QColor::fromRgba(kPageFrame));
+  const QRect page = frame.adjusted(1, 1, -1, -1);
+  painter.fillRect(page, Qt::white);
+  painter.drawImage(page.topLeft(), scaled);
+  return square;
+}
+
 // Magenta pixels become transparent; a picture without any keeps its form.
 QImage WithoutMaskColour(QImage image) {
   image =
@@ -215,7 +242,7 @@ QImage DecodeThumbnail(QByteArrayView bytes, const char* format) {
   if (!reader.read(&image) || image.isNull()) return {};
   // A thumbnail with a palette (LibreOffice saves one) is fitted in full colour, never dithered
   // back to its palette.
-  return FitIntoSquare(
+  return AsPage(
       image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32),
       kPreviewSide);
 }

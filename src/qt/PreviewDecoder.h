@@ -35,8 +35,9 @@ std::optional<BitmapHeader> ReadBitmapHeader(QByteArrayView bytes);
 QImage DecodePreview(QByteArrayView bytes);
 
 // The preview drawn from a template's thumbnail, a PNG or JPEG picture (format "png" or "jpeg"),
-// fitted into the list's square; a null image when the bytes are no such picture or it would
-// take more memory than a preview may.
+// as a page in a thin frame fitted into the list's square, as the collection's bitmaps show a
+// template; a null image when the bytes are no such picture or it would take more memory than a
+// preview may.
 QImage DecodeThumbnail(QByteArrayView bytes, const char* format);
 
 }  // namespace quillmere::qt

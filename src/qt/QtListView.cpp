@@ -66,6 +66,10 @@ class TemplateDelegate : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
     option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+    // Every picture takes the whole square, whatever size its icon reports (a bitmap, a
+    // thumbnail's page, the application's picture drawn for the screen's density), so that the
+    // captions of one row of the list stand on one line.
+    option->decorationSize = QSize(kPicture, kPicture);
   }
 };
 

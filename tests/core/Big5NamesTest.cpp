@@ -28,6 +28,16 @@ TEST(Big5, ConvertsNamesBothWaysAndRefusesWhatIsNotBig5) {
   EXPECT_EQ(disk.Big5ToUtf8("\xAC\xA1\xB0\xCA\xA5\xF8\xB9\xBA.dot"), "活動企劃.dot");
   EXPECT_EQ(disk.Utf8ToBig5("範本"), "\xBD\x64\xA5\xBB");
   EXPECT_EQ(disk.Utf8ToBig5("活動企劃"), "\xAC\xA1\xB0\xCA\xA5\xF8\xB9\xBA");
+  // Names as long as a folder allows: each character takes three bytes in UTF-8 for its two in
+  // Big5, so the converted text is longer than the bytes it comes from.
+  std::string big5;
+  std::string utf8;
+  for (int i = 0; i < 120; ++i) {
+    big5 += "\xBD\x64\xA5\xBB";  // 範本
+    utf8 += "範本";
+  }
+  EXPECT_EQ(disk.Big5ToUtf8(big5 + ".dot"), utf8 + ".dot");
+  EXPECT_EQ(disk.Utf8ToBig5(utf8), big5);
   // A lead byte without its trail, a byte Big5 does not use, a character Big5 lacks.
   EXPECT_EQ(disk.Big5ToUtf8("\xA4"), std::nullopt);
   EXPECT_EQ(disk.Big5ToUtf8("\xFF\xFE"), std::nullopt);

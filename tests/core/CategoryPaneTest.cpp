@@ -122,11 +122,15 @@ TEST_F(CategoryPaneTest, ABrokenPageIsReloadedThreeTimesThenReportedOnce) {
     EXPECT_EQ(program.session.messages[0].rfind(c.message, 0), 0u) << program.session.messages[0];
     EXPECT_FALSE(program.Timer1.Enabled());
 
-    // Another load changes nothing; a press on a tab tries again.
+    // Another load changes nothing. The given-up page's renderer ending loads it again, a first
+    // reload of a new count rather than a second report; a press on a tab tries again too.
     program.form.ieCategory_DownloadComplete();
     EXPECT_FALSE(program.Timer1.Enabled());
-    program.form.picLogo_MouseDown(1, 0, 2000, 1300);
+    program.form.ieCategory_DocumentGone();
     EXPECT_EQ(program.ieCategory.navigations.size(), 1u + 4u);
+    EXPECT_EQ(program.session.messages.size(), 1u);
+    program.form.picLogo_MouseDown(1, 0, 2000, 1300);
+    EXPECT_EQ(program.ieCategory.navigations.size(), 1u + 5u);
   }
 }
 

@@ -110,6 +110,86 @@ TEST(Dispatcher, AChangeOfSizeIsHandledAtOnceEvenInsideAHandler) {
   EXPECT_EQ(log, (std::vector<std::string>{"resize", "load"}));
 }
 
+TEST(Dispatcher, AHandlerRunInsideAnotherLeavesTheHeldActionsForLater) {
+  fakes::FakeSession session;
+  Dispatcher dispatcher(session);
+  dispatcher.StartupDone();
+  std::vector<std::string> log;
+  // A display holds a click, then the window is resized within the same display, and that
+  // resize comes with another click: the clicks wait until the display has ended, in their
+  // order, and one held click's own nested run leaves the other where it is.
+  dispatcher.Post([&] {
+    log.push_back("display begins");
+    dispatcher.Post([&] {
+      log.push_back("click 1");
+      dispatcher.Run([&] { log.push_back("resize in click 1"); });
+      log.push_back("click 1 ends");
+    });
+    dispatcher.Run([&] {
+      log.push_back("resize");
+      dispatcher.Post([&] { log.push_back("click 2"); });
+    });
+    log.push_back("display ends");
+  });
+  EXPECT_EQ(log, (std::vector<std::string>{"display begins", "resize", "display ends", "click 1",
+                                           "resize in click 1", "click 1 ends", "click 2"}));
+  EXPECT_FALSE(dispatcher.Busy());
+}
+
+TEST(Dispatcher, InputHeldByThePlatformIsDeliveredWholeOneEventAfterAnother) {
+  fakes::FakeSession session;
+  Dispatcher dispatcher(session);
+  dispatcher.StartupDone();
+  std::vector<std::string> log;
+  // Two raw events held while a display runs; each, delivered afresh, becomes a click and then
+  // finishes its own delivery before the next event is delivered.
+  dispatcher.Post([&] {
+    for (const std::string event : {"A", "B"}) {
+      dispatcher.Hold([&, event] {
+        dispatcher.Post([&, event] { log.push_back("click " + event); });
+        log.push_back(event + " delivered");
+      });
+    }
+  });
+  EXPECT_EQ(log, (std::vector<std::string>{"click A", "A delivered", "click B", "B delivered"}));
+}
+
+TEST(Dispatcher, WhatIsHeldWhenStartUpFailsNeverRuns) {
+  fakes::FakeSession session;
+  Dispatcher dispatcher(session);
+  bool ran = false;
+  dispatcher.Run([&] {
+    dispatcher.Post([] { throw errors::PathNotFound("/first"); });
+    dispatcher.Post([&] { ran = true; });
+    dispatcher.Hold([&] { ran = true; });
+  });
+  EXPECT_TRUE(session.ended);
+  EXPECT_EQ(session.messages.size(), 1u);
+  EXPECT_FALSE(ran);
+  // Nor later, when something else comes.
+  dispatcher.Post([] {});
+  EXPECT_FALSE(ran);
+}
+
+TEST(Dispatcher, ATickOfARunningTimerRunsAndOneOfAStoppedTimerDoesNot) {
+  fakes::FakeSession session;
+  Dispatcher dispatcher(session);
+  dispatcher.StartupDone();
+  fakes::FakeTimer timer;
+  int ticks = 0;
+  dispatcher.PostTick(timer, [&] { ++ticks; });
+  EXPECT_EQ(ticks, 0) << "a stopped timer";
+  timer.SetEnabled(true);
+  dispatcher.PostTick(timer, [&] { ++ticks; });
+  EXPECT_EQ(ticks, 1);
+  // Held behind a handler that stops the timer.
+  dispatcher.Post([&] {
+    dispatcher.PostTick(timer, [&] { ++ticks; });
+    timer.SetEnabled(false);
+  });
+  EXPECT_EQ(ticks, 1);
+}
+
 TEST(Dispatcher, TheStartUpTickRunsOnceHoweverManyTicksWereHeld) {
   fakes::FakeProgram program;
   Dispatcher dispatcher(program.session);

@@ -40,6 +40,13 @@ TEST(KeyIndexTest, FindsEveryKeyAsItGrowsAndRefusesOneTwice) {
   FindsEveryKeyAndRefusesItTwice(plain, 20000);
   KeyIndex<OneBucket> crowded;
   FindsEveryKeyAndRefusesItTwice(crowded, 300);
+  // Counts at which the index has just grown or is about to: a look-up of a key that is not
+  // there must still find an empty slot to stop at.
+  for (const int count : {15, 16, 17, 1024}) {
+    SCOPED_TRACE(count);
+    KeyIndex<OneBucket> full;
+    FindsEveryKeyAndRefusesItTwice(full, count);
+  }
 }
 
 }  // namespace

@@ -281,6 +281,13 @@ TEST_F(ShowCategoryTest, ACategoryFolderNamedInBig5IsFoundUnderThatName) {
     EXPECT_EQ(error.Number(), errors::kPathNotFound);
     EXPECT_EQ(error.Detail(), test::Native(utf8Folder));
   }
+  // A name that Big5 writes as UTF-8 does (plain ASCII) is not asked for twice: on a file server
+  // each listing is a round trip.
+  program.files.big5 = {{"Forms", "Forms"}};
+  program.files.opened.clear();
+  EXPECT_RUNTIME_ERROR(program.form.ShowCategory("Forms"), errors::kPathNotFound);
+  EXPECT_EQ(program.files.opened,
+            std::vector<std::string>{test::Native(std::string(kTemplates) + "Word/Forms")});
 }
 
 }  // namespace

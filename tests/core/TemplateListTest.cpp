@@ -81,6 +81,7 @@ TEST_F(TemplateListTest, EnterOpensTheSelectedItemOnRelease) {
   for (int shift : {0, 1, 2}) {
     form.lvwTemplate_KeyDown(13, shift);
     form.lvwTemplate_KeyDown(13, shift);  // key repeat arms again
+    form.lvwTemplate_KeyUp(16, 0);        // Shift, pressed before Enter, let go while Enter is held
     EXPECT_EQ(program.shell.calls.size(), static_cast<std::size_t>(shift));
     form.lvwTemplate_KeyUp(13, shift);
   }
@@ -99,6 +100,14 @@ TEST_F(TemplateListTest, OtherKeysAndAnEmptySelectionOpenNothing) {
   form.lvwTemplate_KeyDown(13, 0);
   form.lvwTemplate_KeyUp(13, 0);
   EXPECT_TRUE(program.shell.calls.empty());
+
+  // A template a click opened is not opened again by Enter once nothing is chosen.
+  form.lvwTemplate_MouseDown(1, 0, 10, 10);
+  form.lvwTemplate_ItemClick("Report.dot");
+  form.lvwTemplate_MouseUp(1, 0, 10, 10);
+  form.lvwTemplate_KeyDown(13, 0);
+  form.lvwTemplate_KeyUp(13, 0);
+  EXPECT_EQ(Opened(), std::vector<std::string>{report});
 }
 
 TEST_F(TemplateListTest, RefillingTheListKeepsWhatIsArmed) {

@@ -24,14 +24,17 @@ struct Asked {
 // One archive by path: its entries, and every read asked of it.
 class FakeArchive : public platform::Archive {
  public:
-  std::unique_ptr<platform::ArchiveReader> Open(const std::string& path, std::uint64_t) override {
+  std::unique_ptr<platform::ArchiveReader> Open(const std::string& path,
+                                                std::uint64_t maxDirectory) override {
     opened.push_back(path);
+    directoryBounds.push_back(maxDirectory);
     if (!isArchive) return nullptr;
     return std::make_unique<Reader>(*this);
   }
   std::map<std::string, std::string> entries;
   bool isArchive = true;
   std::vector<std::string> opened;
+  std::vector<std::uint64_t> directoryBounds;
   std::vector<Asked> asked;
 
  private:
@@ -68,6 +71,8 @@ TEST(ThumbnailTarget, IsTheThumbnailRelationshipsTargetWithinThePackage) {
       {Rels(Rel(kThumbnailType, "./docProps/../docProps//t.png")), "docProps/t.png"},
       {Rels(Rel(kThumbnailType, "docProps/a%20b.png")), "docProps/a b.png"},
       {Rels(Rel(kThumbnailType, "docProps/a&amp;b.png")), "docProps/a&b.png"},
+      // Character references, the longest one a writer pads with zeros too.
+      {Rels(Rel(kThumbnailType, "docProps/&#26412;&#x000041;.png")), "docProps/本A.png"},
       // Single quotes, a prefix, spaces round the equals sign, the attributes in another order.
       {Rels("<r:Relationship Target = 'x.png' Id='rId9' Type='" + std::string(kThumbnailType) +
             "'></r:Relationship>"),
@@ -81,7 +86,11 @@ TEST(ThumbnailTarget, IsTheThumbnailRelationshipsTargetWithinThePackage) {
       {Rels(Rel(kThumbnailType, "docProps/../../thumbnail.png")), std::nullopt},
       {Rels(Rel(kThumbnailType, "%2E%2E/x.png")), std::nullopt},
       {Rels(Rel(kThumbnailType, "docProps%2F..%2F..%2Fx.png")), std::nullopt},
+      // An escaped separator would make another part of the same text.
+      {Rels(Rel(kThumbnailType, "docProps%2Fthumbnail.png")), std::nullopt},
       {Rels(Rel(kThumbnailType, "file:///etc/passwd")), std::nullopt},
+      {Rels(Rel(kThumbnailType, "docProps/thumbnail.png?v=2")), std::nullopt},
+      {Rels(Rel(kThumbnailType, "docProps/thumbnail.png#page")), std::nullopt},
       {Rels(Rel(kThumbnailType, "http://example.com/t.png", " TargetMode=\"External\"")),
        std::nullopt},
       {Rels(Rel(kThumbnailType, "t.png", " TargetMode=\"External\"")), std::nullopt},
@@ -107,6 +116,7 @@ TEST(ReadThumbnail, OpenDocumentCarriesItsPngInThumbnailsWithinTheBounds) {
   EXPECT_EQ(thumbnail->kind, Thumbnail::Kind::Png);
   EXPECT_EQ(thumbnail->bytes, kPng);
   EXPECT_EQ(archive.opened, std::vector<std::string>{"/c/活動企劃.Ott"});
+  EXPECT_EQ(archive.directoryBounds, std::vector<std::uint64_t>{1u << 20});
   EXPECT_EQ(archive.asked, (std::vector<Asked>{{"Thumbnails/thumbnail.png", 1u << 20, 16u << 20}}));
 }
 
@@ -118,8 +128,29 @@ TEST(ReadThumbnail, OfficeOpenXmlCarriesItsThumbnailWhereTheRelationshipSays) {
   ASSERT_TRUE(thumbnail);
   EXPECT_EQ(thumbnail->kind, Thumbnail::Kind::Jpeg);
   EXPECT_EQ(thumbnail->bytes, kJpeg);
-  ASSERT_EQ(archive.asked.size(), 2u);
-  EXPECT_EQ(archive.asked[1], (Asked{"docProps/thumbnail.jpeg", 1u << 20, 16u << 20}));
+  EXPECT_EQ(archive.directoryBounds, std::vector<std::uint64_t>{1u << 20});
+  // The relationships are a few lines: a megabyte of them at the most, packed or not.
+  EXPECT_EQ(archive.asked, (std::vector<Asked>{{"_rels/.rels", 1u << 20, 1u << 20},
+                                               {"docProps/thumbnail.jpeg", 1u << 20, 16u << 20}}));
+}
+
+TEST(ReadThumbnail, EachOfTodaysFormatsIsReadAsThePackageItIs) {
+  // A package that carries both kinds of thumbnail: which one is read tells which kind of package
+  // the extension was taken for.
+  FakeArchive archive;
+  archive.entries["Thumbnails/thumbnail.png"] = kPng;
+  archive.entries["_rels/.rels"] = Rels(Rel(kThumbnailType, "docProps/thumbnail.jpeg"));
+  archive.entries["docProps/thumbnail.jpeg"] = kJpeg;
+  for (const char* ext : {"dotx", "dotm", "xltx", "xltm", "potx", "potm", "DOTM", "Xltm"}) {
+    const auto thumbnail = ReadThumbnail(archive, std::string("/c/a.") + ext);
+    ASSERT_TRUE(thumbnail) << ext;
+    EXPECT_EQ(thumbnail->kind, Thumbnail::Kind::Jpeg) << ext << ": Office Open XML";
+  }
+  for (const char* ext : {"ott", "ots", "otp", "OTS"}) {
+    const auto thumbnail = ReadThumbnail(archive, std::string("/c/a.") + ext);
+    ASSERT_TRUE(thumbnail) << ext;
+    EXPECT_EQ(thumbnail->kind, Thumbnail::Kind::Png) << ext << ": OpenDocument";
+  }
 }
 
 TEST(ReadThumbnail, AnythingElseIsNone) {

@@ -316,7 +316,8 @@ TEST_F(TemplateListGui, TodaysTemplatesShowTheirThumbnailsAndBig5NamesTheirText)
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
         screen = Screen();
-        return Share(PictureArea(screen, 0), Qt::red) > 0.97 &&
+        // The thumbnail fills the page inside its frame: 96 x 96 of the 102 x 102 square.
+        return Share(PictureArea(screen, 0), Qt::red) > 0.88 &&
                PictureArea(screen, 1) != defaultPicture;
       },
       10000));
@@ -353,6 +354,61 @@ TEST_F(TemplateListGui, TemplatesOfOneNameAreToldApartByTheirExtension) {
   EXPECT_EQ(captions, (QStringList{"活動企劃", "同名", "同名", "請假單"}));
   EXPECT_EQ(tooltips, (QStringList{"活動企劃.dot", "同名.dotx", "同名.ott", "請假單.dot"}));
   EXPECT_EQ(described, tooltips);
+}
+
+TEST_F(TemplateListGui, ABitmapAThumbnailAndTheDefaultPictureTakeOneSquareAndTheirCaptionsOneLine) {
+  // Three templates of one caption: one with a bitmap, one with a thumbnail, one with neither;
+  // and one before them, which takes the mark of the current item.
+  const QString word = Folder("Word/行銷業務");
+  WriteFile(word + "/a.dot", "template");
+  WriteFile(word + "/範本.dot", "template");
+  WriteBitmap(word + "/範本DOT.BMP", {102, 102}, Qt::yellow);
+  WriteFile(word + "/範本.dotm", test::ZipBytes({{"content.xml", "<x/>"}}));
+  WriteFile(word + "/範本.ott", test::OpenDocumentTemplate(Qt::red));
+  form.ShowCategory("行銷業務");
+  ASSERT_EQ(Captions(), (std::vector<std::string>{"a", "範本", "範本", "範本"}));
+
+  // Parts of an item, in the screen's own pixels (this test runs at twice the density too).
+  QImage screen;
+  const auto part = [&](int row, int top, int height) {
+    const QRect item = list.ItemRect(row);
+    const qreal ratio = screen.devicePixelRatio();
+    return screen.copy(
+        QRectF(QPointF(item.left(), item.top() + top) * ratio, QSizeF(item.width(), height) * ratio)
+            .toRect());
+  };
+  const auto share = [&](int row, QColor colour) {
+    const qreal ratio = screen.devicePixelRatio();
+    return Share(part(row, 0, 101), colour) / (ratio * ratio);
+  };
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        screen = Screen();
+        // The page inside its frame, 96 x 96 of the square, its edge blended when enlarged.
+        return share(3, Qt::red) > 0.85;
+      },
+      10000));
+  Save(screen, "three-kinds.png");
+  EXPECT_GT(share(1, Qt::yellow), 0.97);
+  // The thumbnail's page has its frame, the grey of the bitmaps' pages (blended with what is
+  // beside it when enlarged).
+  const QImage page = part(3, 0, 101);
+  int framed = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor pixel = page.pixelColor(x, y);
+      framed += pixel.red() == pixel.green() && pixel.green() == pixel.blue() &&
+                pixel.red() >= 0x70 && pixel.red() <= 0xA8;
+    }
+  }
+  EXPECT_GE(framed, 4 * 96) << "a frame around the page";
+
+  // Each item drawn the same below its picture: the captions at one height, whatever picture
+  // is above them.
+  const auto below = [&](int row) { return part(row, 104, list.ItemRect(row).height() - 104); };
+  ASSERT_EQ(list.ItemRect(1).top(), list.ItemRect(3).top());
+  EXPECT_EQ(below(2), below(1)) << "the default picture's caption";
+  EXPECT_EQ(below(3), below(1)) << "the thumbnail's caption";
 }
 
 TEST_F(TemplateListGui, AccessListsItsThreeKinds) {
@@ -448,7 +504,7 @@ TEST_F(TemplateListGui, AThumbnailNotYetReadIsDroppedWhenItsItemLeavesTheScreen)
       [&] {
         screen = Screen();
         return list.ThumbnailsWaiting() == 0 &&
-               Share(PictureArea(screen, kTemplates - 1), Qt::red) > 0.97;
+               Share(PictureArea(screen, kTemplates - 1), Qt::red) > 0.88;
       },
       10000));
   // Only the reads begun before the list scrolled were made of the first screen's.

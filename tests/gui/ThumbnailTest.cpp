@@ -19,6 +19,7 @@
 #include "qt/PreviewDecoder.h"
 #include "qt/QtPictureLoader.h"
 #include "qt/QtPreview.h"
+#include "zip/ZipArchive.h"
 
 namespace quillmere::qt {
 namespace {
@@ -178,6 +179,10 @@ TEST_F(Thumbnails, EachPackageShowsItsThumbnailOrTheDefaultPicture) {
       {"ZIP64 end records", "大時代.ott", AsZip64(good, 3), Qt::red},
       {"a directory over a megabyte", "擠.ott", test::ZipBytes(crowded), {}},
       {"a ZIP64 directory that claims a million entries", "萬.ott", AsZip64(good, 1000000), {}},
+      {"a ZIP64 directory over a megabyte",
+       "擠64.ott",
+       AsZip64(test::ZipBytes(crowded), crowded.size()),
+       {}},
       {"30,000 x 30,000 pixels",
        "巨.ott",
        test::ZipBytes({{"Thumbnails/thumbnail.png", HugePng(30000)}}),
@@ -224,6 +229,99 @@ TEST_F(Thumbnails, APictureWithAPaletteIsFittedInFullColour) {
       ASSERT_GE(drawn.pixelColor(x, y).lightness(), 248) << x << "," << y;
     }
   }
+}
+
+// The archive's bounds hold to the byte: a directory as large as the bound is read, one byte
+// more is not; an entry as large as its bounds, packed and unpacked, is read, one byte more is
+// not.
+TEST_F(Thumbnails, TheArchivesBoundsHoldToTheByte) {
+  const QByteArray picture = test::PictureBytes({64, 64}, Qt::red, "PNG");
+  const QByteArray zip = test::ZipBytes(
+      {{"content.xml", QByteArray(5000, 'x')}, {"Thumbnails/thumbnail.png", picture}});
+  const std::string path = dir.Path() + "/bounds.ott";
+  dir.Write("bounds.ott", zip);
+  // The end record (no comment) gives the directory's size and place; the thumbnail's entry is
+  // the second in it.
+  const qsizetype end = zip.size() - 22;
+  ASSERT_EQ(zip.mid(end, 4), QByteArray("PK\x05\x06"));
+  const auto directorySize = qFromLittleEndian<std::uint32_t>(zip.constData() + end + 12);
+  qsizetype entry = qFromLittleEndian<std::uint32_t>(zip.constData() + end + 16);
+  entry += 46 + qFromLittleEndian<std::uint16_t>(zip.constData() + entry + 28) +
+           qFromLittleEndian<std::uint16_t>(zip.constData() + entry + 30) +
+           qFromLittleEndian<std::uint16_t>(zip.constData() + entry + 32);
+  ASSERT_EQ(zip.mid(entry, 4), QByteArray("PK\x01\x02"));
+  const auto packed = qFromLittleEndian<std::uint32_t>(zip.constData() + entry + 20);
+  const auto unpacked = qFromLittleEndian<std::uint32_t>(zip.constData() + entry + 24);
+  ASSERT_EQ(unpacked, static_cast<std::uint32_t>(picture.size()));
+
+  platform::ZipArchive archives;
+  EXPECT_FALSE(archives.Open(path, directorySize - 1)) << "a directory a byte over the bound";
+  const auto reader = archives.Open(path, directorySize);
+  ASSERT_TRUE(reader) << "a directory as large as the bound";
+  const std::string name = "Thumbnails/thumbnail.png";
+  EXPECT_EQ(reader->Read(name, packed, unpacked), picture.toStdString());
+  EXPECT_FALSE(reader->Read(name, packed - 1, unpacked)) << "packed, a byte over";
+  EXPECT_FALSE(reader->Read(name, packed, unpacked - 1)) << "unpacked, a byte over";
+}
+
+// A thumbnail is drawn as the collection's bitmaps draw a template: a page of the thumbnail's
+// shape as large as the square allows, on white, in a one-pixel grey frame with a one-pixel
+// shadow along its right and lower edges, centred on a transparent square.
+TEST(ThumbnailAsPage, IsFramedLikeTheBitmapsPagesWhateverItsShape) {
+  const QColor frame(0x8C, 0x8C, 0x8C), shadow(0xC8, 0xC8, 0xC8);
+  struct Shape {
+    const char* what;
+    QSize size;
+    QColor colour;
+    QRect frame;  // the frame's outer edge
+  };
+  const Shape shapes[] = {
+      {"square", {256, 256}, Qt::red, {1, 1, 98, 98}},
+      {"a landscape slide", {300, 200}, Qt::green, {1, 17, 98, 66}},
+      {"a portrait page", {378, 475}, Qt::blue, {11, 1, 78, 98}},
+      {"smaller than the square", {40, 30}, Qt::yellow, {1, 13, 98, 74}},
+  };
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.what);
+    const QImage drawn =
+        DecodeThumbnail(test::PictureBytes(shape.size, shape.colour, "PNG"), "png");
+    ASSERT_EQ(drawn.size(), QSize(kPreviewSide, kPreviewSide));
+    const QRect f = shape.frame;
+    const int midX = f.center().x(), midY = f.center().y();
+    EXPECT_EQ(drawn.pixelColor(0, 0).alpha(), 0) << "the square around the page";
+    EXPECT_EQ(drawn.pixelColor(f.left() - 1, midY).alpha(), 0);
+    EXPECT_EQ(drawn.pixelColor(midX, f.top() - 1).alpha(), 0);
+    for (const QPoint edge : {QPoint(f.left(), midY), QPoint(f.right(), midY),
+                              QPoint(midX, f.top()), QPoint(midX, f.bottom())}) {
+      EXPECT_EQ(drawn.pixelColor(edge), frame) << edge.x() << "," << edge.y();
+    }
+    EXPECT_EQ(drawn.pixelColor(f.right() + 1, midY), shadow);
+    EXPECT_EQ(drawn.pixelColor(midX, f.bottom() + 1), shadow);
+    // The shadow starts two pixels in from the frame's corners, as the bitmaps' does.
+    EXPECT_EQ(drawn.pixelColor(f.right() + 1, f.top() + 1).alpha(), 0);
+    EXPECT_EQ(drawn.pixelColor(f.left() + 1, f.bottom() + 1).alpha(), 0);
+    EXPECT_EQ(drawn.pixelColor(f.right() + 1, f.top() + 2), shadow);
+    EXPECT_EQ(drawn.pixelColor(f.left() + 2, f.bottom() + 1), shadow);
+    if (f.right() + 2 < kPreviewSide) {
+      EXPECT_EQ(drawn.pixelColor(f.right() + 2, midY).alpha(), 0);
+    }
+    // The picture fills the page inside the frame.
+    for (const QPoint inside : {QPoint(f.left() + 1, f.top() + 1), QPoint(midX, midY),
+                                QPoint(f.right() - 1, f.bottom() - 1)}) {
+      EXPECT_EQ(drawn.pixelColor(inside).rgb(), shape.colour.rgb())
+          << inside.x() << "," << inside.y();
+    }
+  }
+  // A picture with transparent parts is on white paper, not on the list's background.
+  QImage clear(64, 64, QImage::Format_ARGB32);
+  clear.fill(Qt::transparent);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  clear.save(&buffer, "PNG");
+  const QImage paper = DecodeThumbnail(bytes, "png");
+  ASSERT_FALSE(paper.isNull());
+  EXPECT_EQ(paper.pixelColor(50, 50), QColor(Qt::white));
 }
 
 TEST_F(Thumbnails, TheListingAloneRefusesWhatCannotBeAnArchive) {
