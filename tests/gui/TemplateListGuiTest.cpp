@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "fakes/ExpectError.h"
@@ -432,6 +433,55 @@ TEST_F(TemplateListGui, AThumbnailNotYetReadIsDroppedWhenItsItemLeavesTheScreen)
     if (!list.ItemRect(row).intersects(list.viewport()->rect())) ++ofFirstScreen;
   }
   EXPECT_LE(ofFirstScreen, 2);
+}
+
+// A list of its own over count packages in the folder, each with its thumbnail read through
+// the loader, drawn once: its first screen's reads are asked for.
+std::unique_ptr<QtListView> ThumbnailList(const QString& folder, int count,
+                                          platform::PictureLoader& loader,
+                                          platform::ImageList& icons,
+                                          const platform::PicturePtr& fallback) {
+  LinkTemplates(folder, count, "ott", test::OpenDocumentTemplate(Qt::red));
+  auto view = std::make_unique<QtListView>(nullptr);
+  view->resize(600, 400);
+  view->SetIcons(&icons);
+  for (int i = 0; i < count; ++i) {
+    const std::string name =
+        QStringLiteral("t%1.ott").arg(i, 4, 10, QLatin1Char('0')).toStdString();
+    icons.Add(name, loader.LoadThumbnail((folder + "/").toStdString() + name,
+                                         {name, platform::FileEntry::Kind::Regular, std::nullopt},
+                                         fallback));
+    view->Add(name, name, name);
+  }
+  view->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+  QCoreApplication::processEvents();
+  view->viewport()->grab();
+  return view;
+}
+
+TEST_F(TemplateListGui, ClosingWaitsOnNoThumbnailRead) {
+  archives->Close();
+  platform::ImageList icons;
+  auto view =
+      ThumbnailList(Folder("Word/行銷業務"), 300, loader, icons, pictures.Item("icnWord.bmp"));
+  // Two reads stuck on a file server that does not answer, the rest of the screen waiting.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return archives->Opened().size() == 2; }, 5000));
+  ASSERT_GT(view->ThumbnailsWaiting(), 4);
+
+  // Should closing wait, the server answers after a while.
+  std::thread answers([this] {
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    archives->Let();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  view.reset();
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(took, std::chrono::seconds(1));
+  answers.join();
+  // The reads stuck end on their own and go nowhere; the reads waiting are never made.
+  QTest::qWait(200);
+  EXPECT_EQ(archives->Opened().size(), 2u);
 }
 
 TEST_F(TemplateListGui, DecodesOnlyThePreviewsNearTheScreen) {

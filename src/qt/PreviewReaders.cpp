@@ -1,0 +1,110 @@
+#include "qt/PreviewReaders.h"
+
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "qt/QtPreview.h"
+
+namespace quillmere::qt {
+
+// What the pool's threads share with the readers. It lives as long as the last of them: the
+// readers may go while a thread is still in a read that never ends.
+struct PreviewReaders::State {
+  std::mutex mutex;
+  std::deque<Read> waiting;
+  std::size_t reading = 0;
+  int threads = 0;
+  int maxThreads = 2;
+  // Null once the readers are gone: a read ending then is let go.
+  QObject* receiver = nullptr;
+  Done done;
+
+  // Starts a thread where a read waits for one and the pool has room. Called under the lock.
+  static void Grow(const std::shared_ptr<State>& state);
+  static void Work(const std::shared_ptr<State>& state);
+};
+
+void PreviewReaders::State::Grow(const std::shared_ptr<State>& state) {
+  while (state->threads < state->maxThreads &&
+         static_cast<std::size_t>(state->threads) < state->waiting.size()) {
+    try {
+      std::thread([state] { Work(state); }).detach();
+    } catch (const std::system_error&) {
+      return;  // no thread now: the reads wait for the next one
+    }
+    ++state->threads;
+  }
+}
+
+void PreviewReaders::State::Work(const std::shared_ptr<State>& state) {
+  for (;;) {
+    Read read;
+    {
+      const std::lock_guard lock(state->mutex);
+      if (state->waiting.empty() || state->receiver == nullptr) {
+        --state->threads;
+        return;
+      }
+      read = std::move(state->waiting.front());
+      state->waiting.pop_front();
+      ++state->reading;
+    }
+    QImage picture = static_cast<const QtPreview&>(*read.preview).Decode();
+    const std::lock_guard lock(state->mutex);
+    --state->reading;
+    // The receiver cannot go while the lock is held: its readers take the lock as they go.
+    if (state->receiver == nullptr) continue;
+    QMetaObject::invokeMethod(
+        state->receiver,
+        [state, preview = std::move(read.preview), picture = std::move(picture)] {
+          // On the receiver's thread, where the readers are known to be there or not.
+          if (state->receiver != nullptr) state->done(preview, picture);
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+PreviewReaders::PreviewReaders(QObject& receiver, Done done, int threads)
+    : state_(std::make_shared<State>()) {
+  state_->receiver = &receiver;
+  state_->done = std::move(done);
+  state_->maxThreads = threads;
+}
+
+PreviewReaders::~PreviewReaders() {
+  std::deque<Read> dropped;  // let go of after the lock, on this thread
+  const std::lock_guard lock(state_->mutex);
+  state_->receiver = nullptr;
+  dropped.swap(state_->waiting);
+}
+
+void PreviewReaders::Queue(Read read) {
+  const std::lock_guard lock(state_->mutex);
+  state_->waiting.push_back(std::move(read));
+  State::Grow(state_);
+}
+
+std::vector<platform::PicturePtr> PreviewReaders::Drop(
+    const std::function<bool(std::size_t row)>& drop) {
+  std::vector<platform::PicturePtr> dropped;
+  const std::lock_guard lock(state_->mutex);
+  std::erase_if(state_->waiting, [&](Read& read) {
+    if (!drop(read.row)) return false;
+    dropped.push_back(std::move(read.preview));
+    return true;
+  });
+  return dropped;
+}
+
+std::size_t PreviewReaders::Waiting() const {
+  const std::lock_guard lock(state_->mutex);
+  return state_->waiting.size();
+}
+
+std::size_t PreviewReaders::Reading() const {
+  const std::lock_guard lock(state_->mutex);
+  return state_->reading;
+}
+
+}  // namespace quillmere::qt
