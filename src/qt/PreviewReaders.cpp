@@ -1,6 +1,7 @@
 #include "qt/PreviewReaders.h"
 
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -87,13 +88,24 @@ void PreviewReaders::Queue(Read read) {
 
 std::vector<platform::PicturePtr> PreviewReaders::Drop(
     const std::function<bool(std::size_t row)>& drop) {
+  // The waiting reads are taken out and judged outside the lock: judging asks the view, and a
+  // view asked where an item lies may draw it, and so queue its read.
+  std::deque<Read> judged;
+  {
+    const std::lock_guard lock(state_->mutex);
+    judged.swap(state_->waiting);
+  }
   std::vector<platform::PicturePtr> dropped;
-  const std::lock_guard lock(state_->mutex);
-  std::erase_if(state_->waiting, [&](Read& read) {
+  std::erase_if(judged, [&](Read& read) {
     if (!drop(read.row)) return false;
     dropped.push_back(std::move(read.preview));
     return true;
   });
+  // Those kept go back before any queued meanwhile, in their order.
+  const std::lock_guard lock(state_->mutex);
+  state_->waiting.insert(state_->waiting.begin(), std::make_move_iterator(judged.begin()),
+                         std::make_move_iterator(judged.end()));
+  State::Grow(state_);
   return dropped;
 }
 

@@ -38,6 +38,7 @@ class PreviewReaders {
   // Reads after those waiting: the view asks for its rows in the order it draws them.
   void Queue(Read read);
   // Drops the reads not yet begun whose rows drop(row) says, and tells which previews they were.
+  // drop is asked without the readers' lock held: it may ask the view, which may queue.
   std::vector<platform::PicturePtr> Drop(const std::function<bool(std::size_t row)>& drop);
   // How many reads wait, and how many are being read now.
   std::size_t Waiting() const;

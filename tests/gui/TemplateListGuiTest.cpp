@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "gui/QtTestTree.h"
 #include "qt/Pictures.h"
 #include "qt/PreviewDecoder.h"
+#include "qt/PreviewReaders.h"
 #include "qt/QtListView.h"
 #include "qt/QtPicture.h"
 #include "qt/QtPictureLoader.h"
@@ -470,18 +472,62 @@ TEST_F(TemplateListGui, ClosingWaitsOnNoThumbnailRead) {
   ASSERT_GT(view->ThumbnailsWaiting(), 4);
 
   // Should closing wait, the server answers after a while.
-  std::thread answers([this] {
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+  std::promise<void> closed;
+  std::thread answers([this, closed = closed.get_future()] {
+    closed.wait_for(std::chrono::seconds(3));
     archives->Let();
   });
   const auto start = std::chrono::steady_clock::now();
   view.reset();
   const auto took = std::chrono::steady_clock::now() - start;
+  closed.set_value();
   EXPECT_LT(took, std::chrono::seconds(1));
   answers.join();
   // The reads stuck end on their own and go nowhere; the reads waiting are never made.
   QTest::qWait(200);
   EXPECT_EQ(archives->Opened().size(), 2u);
+}
+
+TEST_F(TemplateListGui, TheViewAskedWhichReadsToDropMayQueueMore) {
+  const QString folder = Folder("Word/行銷業務");
+  LinkTemplates(folder, 7, "ott", test::OpenDocumentTemplate(Qt::red));
+  std::vector<platform::PicturePtr> previews;
+  for (int i = 0; i < 7; ++i) {
+    const std::string name =
+        QStringLiteral("t%1.ott").arg(i, 4, 10, QLatin1Char('0')).toStdString();
+    previews.push_back(loader.LoadThumbnail(folder.toStdString() + "/" + name,
+                                            {name, platform::FileEntry::Kind::Regular, 22},
+                                            pictures.Item("icnWord.bmp")));
+  }
+  archives->Close();
+  QObject receiver;
+  std::vector<const platform::Picture*> read;
+  PreviewReaders readers(receiver, [&](const platform::PicturePtr& preview, const QImage& image) {
+    EXPECT_FALSE(image.isNull());
+    read.push_back(preview.get());
+  });
+  for (std::size_t row = 0; row < 6; ++row) readers.Queue({previews[row], row});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return archives->Opened().size() == 2; }, 5000));
+  ASSERT_EQ(readers.Waiting(), 4u);
+
+  // Asked where row 3 lies, the view draws row 6 and queues its read.
+  const auto dropped = readers.Drop([&](std::size_t row) {
+    if (row == 3) readers.Queue({previews[6], 6});
+    return row % 2 == 0;
+  });
+  ASSERT_EQ(dropped.size(), 2u);
+  EXPECT_EQ(dropped[0], previews[2]);
+  EXPECT_EQ(dropped[1], previews[4]);
+  EXPECT_EQ(readers.Waiting(), 3u);
+
+  // What was kept is read in its order, then what came meanwhile.
+  archives->Let();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return read.size() == 5; }, 5000));
+  const std::vector<std::string> opened = archives->Opened();
+  ASSERT_EQ(opened.size(), 5u);
+  EXPECT_EQ(opened[2].substr(opened[2].size() - 9), "t0003.ott");
+  EXPECT_EQ(opened[3].substr(opened[3].size() - 9), "t0005.ott");
+  EXPECT_EQ(opened[4].substr(opened[4].size() - 9), "t0006.ott");
 }
 
 TEST_F(TemplateListGui, DecodesOnlyThePreviewsNearTheScreen) {
