@@ -51,7 +51,7 @@ void PreviewReaders::State::Work(const std::shared_ptr<State>& state) {
       state->waiting.pop_front();
       ++state->reading;
     }
-    QImage picture = static_cast<const QtPreview&>(*read.preview).Decode();
+    QImage picture = static_cast<const QtPreview&>(*read.preview).DecodeOrNull();
     const std::lock_guard lock(state->mutex);
     --state->reading;
     // The receiver cannot go while the lock is held: its readers take the lock as they go.

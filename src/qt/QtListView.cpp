@@ -341,7 +341,7 @@ QIcon QtListView::IconOf(std::size_t row) const {
     return fallback != nullptr ? QIcon(fallback->Pixmap()) : QIcon();
   }
   if (preview != nullptr) {
-    const QImage image = preview->Decode();
+    const QImage image = preview->DecodeOrNull();
     if (!image.isNull()) {
       icon = QIcon(QPixmap::fromImage(image));
     } else if (const auto* fallback = dynamic_cast<const QtPicture*>(preview->Fallback().get())) {

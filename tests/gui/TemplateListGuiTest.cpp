@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QtEndian>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -486,6 +487,45 @@ TEST_F(TemplateListGui, ClosingWaitsOnNoThumbnailRead) {
   // The reads stuck end on their own and go nowhere; the reads waiting are never made.
   QTest::qWait(200);
   EXPECT_EQ(archives->Opened().size(), 2u);
+}
+
+// Archives whose every opening throws, as reading one past the memory left would.
+class ThrowingArchive : public platform::Archive {
+ public:
+  explicit ThrowingArchive(std::function<void()> thrower) : thrower_(std::move(thrower)) {}
+  std::unique_ptr<platform::ArchiveReader> Open(const std::string&, std::uint64_t) override {
+    ++opened;
+    thrower_();
+    return nullptr;
+  }
+  std::atomic<int> opened = 0;
+
+ private:
+  std::function<void()> thrower_;
+};
+
+TEST_F(TemplateListGui, AThumbnailWhoseReadThrowsShowsTheDefaultPicture) {
+  const std::pair<const char*, std::function<void()>> throwers[] = {
+      {"out of memory", [] { throw std::bad_alloc(); }},
+      {"overflow", [] { throw errors::Overflow(); }},
+  };
+  for (const auto& [what, thrower] : throwers) {
+    SCOPED_TRACE(what);
+    const auto throwing = std::make_shared<ThrowingArchive>(thrower);
+    QtPictureLoader throwingLoader(throwing);
+    platform::ImageList icons;
+    const platform::PicturePtr fallback = pictures.Item("icnWord.bmp");
+    auto view = ThumbnailList(Folder(QString("Word/") + what), 3, throwingLoader, icons, fallback);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return throwing->opened == 3; }, 5000));
+    QTest::qWait(50);
+    const QImage screen = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect item = view->ItemRect(2);
+    const QImage drawn = screen.copy(item.left(), item.top(), item.width(), 101);
+    EXPECT_LT(Share(drawn, Qt::red), 0.01);
+    EXPECT_GT(Share(drawn, view->palette().color(QPalette::Base)), 0.05);
+    EXPECT_LT(Share(drawn, view->palette().color(QPalette::Base)), 0.95)
+        << "the default picture is drawn";
+  }
 }
 
 TEST_F(TemplateListGui, TheViewAskedWhichReadsToDropMayQueueMore) {
