@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 
 #include "qt/QtEvents.h"
 
@@ -35,10 +34,7 @@ class QtProgram::InputHold : public QObject {
     if (!dispatcher_.Busy()) return false;
     QWidget* widget = WidgetOfWindow(receiver, window_);
     if (widget == nullptr) return false;
-    dispatcher_.Hold([target = QPointer<QWidget>(widget), later = event->clone()] {
-      std::unique_ptr<QEvent> owned(later);
-      if (target) QCoreApplication::sendEvent(target, owned.get());
-    });
+    dispatcher_.Hold(DeliverLater(*widget, *event));
     return true;
   }
 

@@ -13,6 +13,7 @@
 #include "gui/Captions.h"
 #include "gui/Evaluate.h"
 #include "gui/EventLoop.h"
+#include "qt/QtEvents.h"
 #include "qt/QtProgram.h"
 
 namespace quillmere::qt {
@@ -241,6 +242,45 @@ INSTANTIATE_TEST_SUITE_P(
                    "shown. Reinstall Quillmere, or put its page back beside it.",
                    false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An event that counts its copies alive, and a widget that counts those it receives.
+class CountedEvent : public QEvent {
+ public:
+  CountedEvent() : QEvent(QEvent::User) { ++alive; }
+  CountedEvent(const CountedEvent& other) : QEvent(other) { ++alive; }
+  CountedEvent& operator=(const CountedEvent&) = delete;
+  ~CountedEvent() override { --alive; }
+  CountedEvent* clone() const override { return new CountedEvent(*this); }
+  static inline int alive = 0;
+};
+class Receiving : public QWidget {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) ++received;
+    return QWidget::event(event);
+  }
+  int received = 0;
+};
+
+TEST(HeldInput, IsDeliveredOnceOrNeverAndGoesEitherWay) {
+  auto target = std::make_unique<Receiving>();
+  {
+    std::function<void()> later = DeliverLater(*target, CountedEvent());
+    EXPECT_EQ(CountedEvent::alive, 1);
+    later();
+    EXPECT_EQ(target->received, 1);
+  }
+  EXPECT_EQ(CountedEvent::alive, 0) << "a delivered event kept";
+  // Held, then dropped undelivered (the program ended meanwhile).
+  DeliverLater(*target, CountedEvent());
+  EXPECT_EQ(CountedEvent::alive, 0) << "an undelivered event kept";
+  // Its target gone first.
+  std::function<void()> later = DeliverLater(*target, CountedEvent());
+  target.reset();
+  later();
+  later = nullptr;
+  EXPECT_EQ(CountedEvent::alive, 0);
+}
 
 }  // namespace
 }  // namespace quillmere::qt
