@@ -2,7 +2,9 @@
 // itself, with every event of the window passed through the dispatcher.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/app/Dispatcher.h"
 #include "core/app/frmMain.h"
@@ -37,6 +39,8 @@ class QtProgram {
  private:
   void Wire();
   void Unwire();
+  template <typename Slot, typename Handler>
+  void Connect(Slot& slot, Handler handler);
   template <typename Handler>
   auto Through(Handler handler);
   template <typename Handler>
@@ -51,6 +55,8 @@ class QtProgram {
   frmMain form_;
   Dispatcher dispatcher_;
   std::unique_ptr<InputHold> inputHold_;
+  // What cuts off each handler set on the window.
+  std::vector<std::function<void()>> cuts_;
 };
 
 }  // namespace quillmere::qt
