@@ -118,7 +118,15 @@ void QtProgram::Wire() {
           Queued([&form](int keyCode, int shift) { form.lvwTemplate_KeyUp(keyCode, shift); }));
 }
 
-QtProgram::~QtProgram() { Unwire(); }
+QtProgram::~QtProgram() {
+  Unwire();
+  // The list's rows and the image list's pictures are made on demand by the form, from the disk;
+  // both go before the window does, so the rows go first.
+  QtListView& list = *window_.lvwTemplate;
+  list.Clear();
+  list.SetIcons(nullptr);
+  window_.imlTemplate.Clear();
+}
 
 void QtProgram::Unwire() {
   inputHold_.reset();

@@ -27,7 +27,8 @@ class QtProgram {
   QtProgram() : QtProgram(Options{}) {}
   // A chosen collection replaces the Templates in the program's folder.
   explicit QtProgram(const Options& options, QString collection = {});
-  // The window outlives the program it calls into: its events are cut off first.
+  // The window outlives the program it calls into: its events are cut off first, and the rows
+  // that the program's parts make for it are let go.
   ~QtProgram();
 
   // Loads and shows the window. False when start-up failed (already reported).

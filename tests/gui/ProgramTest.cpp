@@ -243,6 +243,28 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The program goes before its window (the window outlives the program's parts, whose rows the
+// list and the image list hold). Nothing left in the window may then reach those parts.
+TEST_F(ProgramTest, GoesWithNoRowsLeftInTheWindow) {
+  for (int i = 0; i < 400; ++i)
+    Write(QStringLiteral("Templates/Word/行銷業務/t%1.dot").arg(i), "dot");
+  Start();
+  ASSERT_TRUE(WaitFor([&] { return Window().lvwTemplate->Count() == 402; }));
+  QtListView* list = Window().lvwTemplate;
+  int rowsLeft = -1;
+  // The first control to go, while the list is still whole.
+  QObject::connect(Window().ieCategory, &QObject::destroyed, [&] {
+    rowsLeft = list->Count();
+    // What a late drawing or a screen reader would ask of the rows never drawn.
+    for (int row = 0; row < rowsLeft; ++row) {
+      list->Caption(row);
+      list->PictureOf(row);
+    }
+  });
+  program.reset();
+  EXPECT_EQ(rowsLeft, 0);
+}
+
 // An event that counts its copies alive, and a widget that counts those it receives.
 class CountedEvent : public QEvent {
  public:
