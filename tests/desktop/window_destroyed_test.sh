@@ -7,18 +7,6 @@ set -uo pipefail
 here=$(dirname "$(realpath "$0")")
 source "$here/desktop.sh" "$@"
 
-# The processes below the program.
-descendants() {
-  local all=" $program_pid " grew=1 pid ppid table
-  table=$(ps -eo pid=,ppid=)
-  while ((grew)); do
-    grew=0
-    while read -r pid ppid; do
-      [[ $all == *" $ppid "* && $all != *" $pid "* ]] && { all+="$pid "; grew=1; }
-    done <<<"$table"
-  done
-  echo "$all"
-}
 # A process that has ended (a child not yet waited for is a zombie).
 gone() { [[ ! -e /proc/$1 ]] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
 all_gone() {
@@ -30,16 +18,16 @@ all_gone() {
 ends_when() {
   start_program
   wait_for 60 main_window >/dev/null || { fail "$*: no window appeared"; return; }
-  local main processes end
+  local main before end
   main=$(main_window)
   wait_for 60 [ -n "$(renderers)" ] || { fail "$*: the browser never started"; return; }
-  processes=$(descendants)
+  before=$(processes)
   "$@" "$main"
   end=$((SECONDS + 10))
-  until all_gone $processes; do
+  until all_gone $before; do
     if ((SECONDS >= end)); then
       fail "$*: the program or its browser still runs 10 s after its window was destroyed:" \
-        "$(for pid in $processes; do gone "$pid" || tr '\0' ' ' <"/proc/$pid/cmdline" | cut -c1-80; done)"
+        "$(for pid in $before; do gone "$pid" || tr '\0' ' ' <"/proc/$pid/cmdline" | cut -c1-80; done)"
       kill "$program_pid" 2>/dev/null
       break
     fi
