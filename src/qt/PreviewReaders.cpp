@@ -1,5 +1,7 @@
 #include "qt/PreviewReaders.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <iterator>
 #include <mutex>
@@ -9,50 +11,64 @@
 
 namespace quillmere::qt {
 
+// How long a thread waits for another read before it ends: scrolling asks for a screen's reads
+// at a time, and a thread started for every screen would cost more than the reads.
+constexpr auto kIdle = std::chrono::seconds(10);
+
 // What the pool's threads share with the readers. It lives as long as the last of them: the
 // readers may go while a thread is still in a read that never ends.
 struct PreviewReaders::State {
   std::mutex mutex;
+  std::condition_variable wake;
   std::deque<Read> waiting;
   std::size_t reading = 0;
-  int threads = 0;
+  int threads = 0;  // started and not ended, idle ones included
+  int idle = 0;
   int maxThreads = 2;
   // Null once the readers are gone: a read ending then is let go.
   QObject* receiver = nullptr;
   Done done;
 
-  // Starts a thread where a read waits for one and the pool has room. Called under the lock.
+  // Wakes an idle thread, or starts one where the pool has room, for the reads waiting. Called
+  // under the lock.
   static void Grow(const std::shared_ptr<State>& state);
   static void Work(const std::shared_ptr<State>& state);
 };
 
 void PreviewReaders::State::Grow(const std::shared_ptr<State>& state) {
+  if (state->idle > 0) state->wake.notify_all();
   while (state->threads < state->maxThreads &&
-         static_cast<std::size_t>(state->threads) < state->waiting.size()) {
+         static_cast<std::size_t>(state->idle) < state->waiting.size()) {
     try {
       std::thread([state] { Work(state); }).detach();
     } catch (const std::system_error&) {
       return;  // no thread now: the reads wait for the next one
     }
     ++state->threads;
+    ++state->idle;  // until it takes its first read
   }
 }
 
 void PreviewReaders::State::Work(const std::shared_ptr<State>& state) {
+  std::unique_lock lock(state->mutex);
+  --state->idle;
   for (;;) {
-    Read read;
-    {
-      const std::lock_guard lock(state->mutex);
-      if (state->waiting.empty() || state->receiver == nullptr) {
-        --state->threads;
-        return;
-      }
-      read = std::move(state->waiting.front());
-      state->waiting.pop_front();
-      ++state->reading;
+    const auto ready = [&] { return !state->waiting.empty() || state->receiver == nullptr; };
+    if (!ready()) {
+      ++state->idle;
+      state->wake.wait_for(lock, kIdle, ready);
+      --state->idle;
     }
+    if (state->waiting.empty() || state->receiver == nullptr) {
+      --state->threads;
+      return;
+    }
+    Read read = std::move(state->waiting.front());
+    state->waiting.pop_front();
+    ++state->reading;
+    lock.unlock();
     QImage picture = static_cast<const QtPreview&>(*read.preview).DecodeOrNull();
-    const std::lock_guard lock(state->mutex);
+    lock.lock();
     --state->reading;
     // The receiver cannot go while the lock is held: its readers take the lock as they go.
     if (state->receiver == nullptr) continue;
@@ -78,6 +94,7 @@ PreviewReaders::~PreviewReaders() {
   const std::lock_guard lock(state_->mutex);
   state_->receiver = nullptr;
   dropped.swap(state_->waiting);
+  state_->wake.notify_all();
 }
 
 void PreviewReaders::Queue(Read read) {

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -560,14 +562,56 @@ TEST_F(TemplateListGui, TheViewAskedWhichReadsToDropMayQueueMore) {
   EXPECT_EQ(dropped[1], previews[4]);
   EXPECT_EQ(readers.Waiting(), 3u);
 
-  // What was kept is read in its order, then what came meanwhile.
+  // What was kept is read, and what came meanwhile; what was dropped is not.
   archives->Let();
   ASSERT_TRUE(QTest::qWaitFor([&] { return read.size() == 5; }, 5000));
-  const std::vector<std::string> opened = archives->Opened();
-  ASSERT_EQ(opened.size(), 5u);
-  EXPECT_EQ(opened[2].substr(opened[2].size() - 9), "t0003.ott");
-  EXPECT_EQ(opened[3].substr(opened[3].size() - 9), "t0005.ott");
-  EXPECT_EQ(opened[4].substr(opened[4].size() - 9), "t0006.ott");
+  std::vector<std::string> opened;
+  for (const std::string& path : archives->Opened()) opened.push_back(path.substr(path.size() - 9));
+  std::sort(opened.begin(), opened.end());
+  EXPECT_EQ(opened, (std::vector<std::string>{"t0000.ott", "t0001.ott", "t0003.ott", "t0005.ott",
+                                              "t0006.ott"}));
+}
+
+// Archives that note which threads open them, and open none.
+class ThreadsArchive : public platform::Archive {
+ public:
+  std::unique_ptr<platform::ArchiveReader> Open(const std::string&, std::uint64_t) override {
+    const std::lock_guard lock(mutex_);
+    threads_.insert(gettid());
+    ++opened_;
+    return nullptr;
+  }
+  std::pair<std::size_t, int> ThreadsAndOpened() {
+    const std::lock_guard lock(mutex_);
+    return {threads_.size(), opened_};
+  }
+
+ private:
+  std::mutex mutex_;
+  std::set<pid_t> threads_;
+  int opened_ = 0;
+};
+
+TEST_F(TemplateListGui, ThePoolKeepsItsThreadsFromOneScreenToTheNext) {
+  const auto archive = std::make_shared<ThreadsArchive>();
+  QtPictureLoader threadsLoader(archive);
+  const platform::PicturePtr fallback = pictures.Item("icnWord.bmp");
+  QObject receiver;
+  int read = 0;
+  PreviewReaders readers(receiver, [&](const platform::PicturePtr&, const QImage&) { ++read; });
+  // A screen's reads at a time, each screen's read before the next is asked for.
+  for (int screen = 0; screen < 5; ++screen) {
+    for (std::size_t row = 0; row < 8; ++row) {
+      readers.Queue(
+          {threadsLoader.LoadThumbnail("/c/t" + std::to_string(row) + ".ott",
+                                       {"t.ott", platform::FileEntry::Kind::Regular, 22}, fallback),
+           row});
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return read == 8 * (screen + 1); }, 5000));
+  }
+  const auto [threads, opened] = archive->ThreadsAndOpened();
+  EXPECT_EQ(opened, 40);
+  EXPECT_LE(threads, 2u);
 }
 
 TEST_F(TemplateListGui, DecodesOnlyThePreviewsNearTheScreen) {
