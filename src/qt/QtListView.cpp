@@ -152,7 +152,10 @@ void QtListView::Clear() {
   tagFolder_.clear();
   decoded_.Clear();
   reading_.clear();
-  if (readers_) readers_->Drop([](std::size_t) { return true; });
+  // The reads of the items gone go with their readers: those not begun are dropped, and one
+  // stuck on a file server that stopped answering holds none of the threads the next items
+  // are read on.
+  readers_.reset();
   if (large) {
     // The view's own layout of every item keeps its size when emptied; made afresh, it does
     // not. The properties set here are kept.

@@ -530,6 +530,38 @@ TEST_F(TemplateListGui, AThumbnailWhoseReadThrowsShowsTheDefaultPicture) {
   }
 }
 
+TEST_F(TemplateListGui, ReadsStuckOnAFolderHoldUpNoneOfTheNextFill) {
+  archives->Close();
+  platform::ImageList icons;
+  const platform::PicturePtr fallback = pictures.Item("icnWord.bmp");
+  auto view = ThumbnailList(Folder("Word/stuck"), 20, loader, icons, fallback);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return archives->Opened().size() == 2; }, 5000));
+
+  // Another folder, on a server that answers, fills the list while those reads are stuck.
+  view->Clear();
+  icons.Clear();
+  QtPictureLoader answering(std::make_shared<platform::ZipArchive>());
+  const QString other = Folder("Word/answers");
+  LinkTemplates(other, 3, "ott", test::OpenDocumentTemplate(Qt::red));
+  for (int i = 0; i < 3; ++i) {
+    const std::string name =
+        QStringLiteral("t%1.ott").arg(i, 4, 10, QLatin1Char('0')).toStdString();
+    icons.Add(name,
+              answering.LoadThumbnail(other.toStdString() + "/" + name,
+                                      {name, platform::FileEntry::Kind::Regular, 22}, fallback));
+    view->Add(name, name, name);
+  }
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QImage screen =
+            view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect item = view->ItemRect(2);
+        return Share(screen.copy(item.left(), item.top(), item.width(), 101), Qt::red) > 0.97;
+      },
+      5000));
+  archives->Let();
+}
+
 TEST_F(TemplateListGui, TheViewAskedWhichReadsToDropMayQueueMore) {
   const QString folder = Folder("Word/行銷業務");
   LinkTemplates(folder, 7, "ott", test::OpenDocumentTemplate(Qt::red));
