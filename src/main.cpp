@@ -10,6 +10,7 @@
 #include "qt/QtProgram.h"
 #include "qt/RootSandbox.h"
 #include "qt/Translations.h"
+#include "qt/WindowGone.h"
 
 namespace {
 
@@ -99,6 +100,9 @@ int main(int argc, char* argv[]) {
   quillmere::qt::QtProgram program(options, start.line.collection);
   quillmere::qt::AddTabLabelFont();
   if (!program.Start()) return 1;
+  // A window destroyed from outside can never be shown again: the program ends with it.
+  quillmere::qt::WindowGone gone(program.Window());
+  gone.onGone = [] { QCoreApplication::quit(); };
   // A chosen collection that is missing is said on the terminal here; the window says it as
   // soon as it tries to list the collection.
   if (!start.line.collectionProblem.isEmpty()) PrintLine(stderr, start.line.collectionProblem);

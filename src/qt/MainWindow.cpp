@@ -78,7 +78,11 @@ MainWindow::MainWindow() : Timer1(kDesign.Timer1.Interval), imlTopButton(TopButt
   qApp->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+  // The image list goes before the controls, the list that draws from it among them.
+  lvwTemplate->SetIcons(nullptr);
+}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !onKeyDown) return false;

@@ -1,6 +1,10 @@
 #include "qt/QtEvents.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "core/runtime/Keys.h"
 
@@ -85,6 +89,12 @@ int KeyCodeOf(int qtKey) {
                     Qt::Key_9 == kKey9);
       return (qtKey >= kKeyA && qtKey <= kKeyZ) || (qtKey >= kKey0 && qtKey <= kKey9) ? qtKey : 0;
   }
+}
+
+std::function<void()> DeliverLater(QWidget& target, const QEvent& event) {
+  return [to = QPointer<QWidget>(&target), later = std::shared_ptr<QEvent>(event.clone())] {
+    if (to) QCoreApplication::sendEvent(to, later.get());
+  };
 }
 
 }  // namespace quillmere::qt

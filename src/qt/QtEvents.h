@@ -1,9 +1,11 @@
-// Mouse buttons, modifier keys and key codes as the program's handlers take them, and the
-// widget of the window that an event goes to.
+// Mouse buttons, modifier keys and key codes as the program's handlers take them, the widget of
+// the window that an event goes to, and an event kept to be delivered later.
 #pragma once
 
 #include <Qt>
+#include <functional>
 
+class QEvent;
 class QObject;
 class QWidget;
 
@@ -18,5 +20,8 @@ int KeyCodeOf(int qtKey);
 // The receiver of an event as a widget of window, or nullptr when it is no widget or lies in
 // another window. Safe on any object of the process, the embedded browser's own included.
 QWidget* WidgetOfWindow(QObject* receiver, const QWidget& window);
+// Delivers a copy of the event to the target when called, as if it came then; a target gone by
+// then receives nothing. The copy goes with the delivery, whether it is ever made or not.
+std::function<void()> DeliverLater(QWidget& target, const QEvent& event);
 
 }  // namespace quillmere::qt

@@ -6,14 +6,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
-#include <QThreadPool>
 #include <QTimer>
 #include <cmath>
-#include <deque>
-#include <mutex>
 #include <stdexcept>
 
 #include "core/runtime/RuntimeError.h"
@@ -143,71 +139,6 @@ QtListView::QtListView(QWidget* parent)
   setFrameShape(QFrame::NoFrame);
 }
 
-// Threads that read templates' thumbnails from their archives, so that a slow folder never
-// holds up the window. The reads wait in the order their items were drawn, those on the screen
-// first; a read not yet begun is dropped when its item leaves the screen or the list is emptied.
-class ThumbnailReaders : public QThreadPool {
- public:
-  struct Read {
-    platform::PicturePtr thumbnail;
-    std::size_t row;
-  };
-
-  ThumbnailReaders() { setMaxThreadCount(2); }
-  ~ThumbnailReaders() override {
-    Drop([](std::size_t) { return false; });
-    waitForDone();
-  }
-
-  void Queue(Read read, const QPointer<QtListView>& list) {
-    {
-      const std::lock_guard lock(mutex_);
-      waiting_.push_back(std::move(read));
-    }
-    start([this, list] { ReadNext(list); });
-  }
-
-  // Drops the reads not yet begun whose rows drop(row) says, and tells which they were.
-  template <typename Which>
-  std::vector<const platform::Picture*> Drop(const Which& drop) {
-    std::vector<const platform::Picture*> dropped;
-    const std::lock_guard lock(mutex_);
-    std::erase_if(waiting_, [&](const Read& read) {
-      if (!drop(read.row)) return false;
-      dropped.push_back(read.thumbnail.get());
-      return true;
-    });
-    return dropped;
-  }
-
-  std::size_t Waiting() {
-    const std::lock_guard lock(mutex_);
-    return waiting_.size();
-  }
-
- private:
-  void ReadNext(const QPointer<QtListView>& list) {
-    Read read;
-    {
-      const std::lock_guard lock(mutex_);
-      if (waiting_.empty()) return;  // dropped
-      read = std::move(waiting_.front());
-      waiting_.pop_front();
-    }
-    QImage image = static_cast<const QtPreview&>(*read.thumbnail).Decode();
-    // Back on the window's thread, where the list is known to be still there or not.
-    QMetaObject::invokeMethod(
-        qApp,
-        [list, thumbnail = std::move(read.thumbnail), image = std::move(image)] {
-          if (list) list->ThumbnailRead(thumbnail, image);
-        },
-        Qt::QueuedConnection);
-  }
-
-  std::mutex mutex_;
-  std::deque<Read> waiting_;
-};
-
 QtListView::~QtListView() {
   readers_.reset();
   setModel(nullptr);
@@ -225,10 +156,12 @@ void QtListView::Clear() {
   byKey_.Clear();
   keysIndexed_ = 0;
   tagFolder_.clear();
-  decoded_.clear();
-  decodedAt_.clear();
+  decoded_.Clear();
   reading_.clear();
-  if (readers_) readers_->Drop([](std::size_t) { return true; });
+  // The reads of the items gone go with their readers: those not begun are dropped, and one
+  // stuck on a file server that stopped answering holds none of the threads the next items
+  // are read on.
+  readers_.reset();
   if (large) {
     // The view's own layout of every item keeps its size when emptied; made afresh, it does
     // not. The properties set here are kept.
@@ -407,10 +340,7 @@ QIcon QtListView::IconOf(std::size_t row) const {
   const platform::PicturePtr shown = row < Listed() ? listed_->Icon(row) : Added(row).picture;
   if (!shown) return {};
   const platform::Picture* picture = shown.get();
-  if (const auto found = decodedAt_.find(picture); found != decodedAt_.end()) {
-    decoded_.splice(decoded_.begin(), decoded_, found->second);
-    return found->second->icon;
-  }
+  if (const QIcon* kept = decoded_.Find(picture)) return *kept;
 
   QIcon icon;
   const auto* preview = dynamic_cast<const QtPreview*>(picture);
@@ -418,13 +348,18 @@ QIcon QtListView::IconOf(std::size_t row) const {
     const auto* fallback = dynamic_cast<const QtPicture*>(preview->Fallback().get());
     if (reading_.emplace(picture, row).second) {
       auto* self = const_cast<QtListView*>(this);
-      if (!readers_) self->readers_ = std::make_unique<ThumbnailReaders>();
-      readers_->Queue({shown, row}, QPointer<QtListView>(self));
+      if (!readers_) {
+        self->readers_ = std::make_unique<PreviewReaders>(
+            *self, [self](const platform::PicturePtr& read, const QImage& image) {
+              self->ThumbnailRead(read, image);
+            });
+      }
+      readers_->Queue({shown, row});
     }
     return fallback != nullptr ? QIcon(fallback->Pixmap()) : QIcon();
   }
   if (preview != nullptr) {
-    const QImage image = preview->Decode();
+    const QImage image = preview->DecodeOrNull();
     if (!image.isNull()) {
       icon = QIcon(QPixmap::fromImage(image));
     } else if (const auto* fallback = dynamic_cast<const QtPicture*>(preview->Fallback().get())) {
@@ -434,17 +369,8 @@ QIcon QtListView::IconOf(std::size_t row) const {
   } else if (const auto* builtIn = dynamic_cast<const QtPicture*>(picture)) {
     icon = QIcon(builtIn->Pixmap());
   }
-  Keep(shown, icon);
+  decoded_.Keep(shown, icon);
   return icon;
-}
-
-void QtListView::Keep(const platform::PicturePtr& picture, const QIcon& icon) const {
-  decoded_.push_front({picture, icon});
-  decodedAt_[picture.get()] = decoded_.begin();
-  while (static_cast<int>(decoded_.size()) > decodedLimit_) {
-    decodedAt_.erase(decoded_.back().picture.get());
-    decoded_.pop_back();
-  }
 }
 
 void QtListView::ThumbnailRead(const platform::PicturePtr& picture, const QImage& image) {
@@ -457,7 +383,7 @@ void QtListView::ThumbnailRead(const platform::PicturePtr& picture, const QImage
   } else if (const auto* fallback = dynamic_cast<const QtPicture*>(preview.Fallback().get())) {
     icon = QIcon(fallback->Pixmap());
   }
-  Keep(picture, icon);
+  decoded_.Keep(picture, icon);
   viewport()->update();
 }
 
@@ -467,7 +393,7 @@ void QtListView::resizeEvent(QResizeEvent* event) {
   const QSize area = viewport()->size();
   const int columns = std::max(1, area.width() / kGrid.width() + 1);
   const int rows = std::max(1, area.height() / kGrid.height() + 2);
-  decodedLimit_ = std::max(64, 2 * columns * rows);
+  decoded_.SetLimit(std::max(64, 2 * columns * rows));
 }
 
 int QtListView::ThumbnailsWaiting() const {
@@ -481,7 +407,7 @@ void QtListView::DropHiddenReads() {
     return !visualRect(model_->index(static_cast<int>(row))).intersects(screen);
   };
   // Drawn again, such an item asks for its thumbnail again.
-  for (const platform::Picture* dropped : readers_->Drop(hidden)) reading_.erase(dropped);
+  for (const platform::PicturePtr& dropped : readers_->Drop(hidden)) reading_.erase(dropped.get());
 }
 
 void QtListView::paintEvent(QPaintEvent* event) {

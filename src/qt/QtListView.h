@@ -9,7 +9,6 @@
 #include <QListView>
 #include <QSet>
 #include <functional>
-#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -18,12 +17,13 @@
 #include "core/ports/ImageList.h"
 #include "core/ports/ListView.h"
 #include "core/runtime/KeyIndex.h"
+#include "qt/DecodedPictures.h"
+#include "qt/PreviewReaders.h"
 #include "qt/QtPlaced.h"
 
 namespace quillmere::qt {
 
 class TemplateModel;
-class ThumbnailReaders;
 
 class QtListView : public QListView, public QtPlaced<platform::ListView> {
  public:
@@ -49,8 +49,8 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   QRect ItemRect(int row);
   int RowWithKey(const std::string& key) const;
   // How many decoded pictures the list keeps, at most and now.
-  int DecodedLimit() const { return decodedLimit_; }
-  int DecodedCount() const { return static_cast<int>(decoded_.size()); }
+  int DecodedLimit() const { return decoded_.Limit(); }
+  int DecodedCount() const { return decoded_.Count(); }
   // How many thumbnails are waiting to be read.
   int ThumbnailsWaiting() const;
 
@@ -76,7 +76,6 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
 
  private:
   friend class TemplateModel;
-  friend class ThumbnailReaders;
 
   // One template: its caption and tag are kept as a part of its key and of the folder that all
   // tags share where they are (as they are in a category), so a large list holds little more
@@ -105,7 +104,6 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   QIcon IconOf(std::size_t row) const;
   // Drops the thumbnails not yet being read whose items are off the screen now.
   void DropHiddenReads();
-  void Keep(const platform::PicturePtr& picture, const QIcon& icon) const;
   void ThumbnailRead(const platform::PicturePtr& picture, const QImage& image);
   // Tells the view about the items added since it last looked.
   void ShowAdded();
@@ -124,17 +122,10 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   // one of the list's (the Enter that closes a message box is released over the list).
   QSet<int> pressed_;
 
-  // The decoded pictures near the screen, the most recently drawn first.
-  struct Decoded {
-    platform::PicturePtr picture;
-    QIcon icon;
-  };
-  mutable std::list<Decoded> decoded_;
-  mutable std::unordered_map<const platform::Picture*, std::list<Decoded>::iterator> decodedAt_;
-  int decodedLimit_ = 64;
+  mutable DecodedPictures decoded_;
   // The thumbnails waiting or being read, with their items' rows, and the threads that read them.
   mutable std::unordered_map<const platform::Picture*, std::size_t> reading_;
-  std::unique_ptr<ThumbnailReaders> readers_;
+  std::unique_ptr<PreviewReaders> readers_;
 };
 
 }  // namespace quillmere::qt

@@ -72,4 +72,12 @@ QImage QtPreview::Decode() const {
   return bytes ? DecodePreview(*bytes) : QImage();
 }
 
+QImage QtPreview::DecodeOrNull() const noexcept {
+  try {
+    return Decode();
+  } catch (...) {
+    return {};
+  }
+}
+
 }  // namespace quillmere::qt

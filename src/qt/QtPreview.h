@@ -41,6 +41,10 @@ class QtPreview : public platform::Picture {
   // Reads and decodes the file, or the thumbnail in it; a null image when it is not a picture
   // (any more), or carries none.
   QImage Decode() const;
+  // Decodes, with a null image too for a preview that cannot be decoded at all (no memory for
+  // it, a size past the program's checked integers): one picture never ends the program, on a
+  // reader's thread or in the window's drawing.
+  QImage DecodeOrNull() const noexcept;
 
  private:
   std::shared_ptr<const PreviewFolder> folder_;

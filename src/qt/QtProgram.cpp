@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 
 #include "qt/QtEvents.h"
 
@@ -46,10 +45,7 @@ class QtProgram::InputHold : public QObject {
     if (!dispatcher_.Busy()) return false;
     QWidget* widget = WidgetOfWindow(receiver, window_);
     if (widget == nullptr) return false;
-    dispatcher_.Hold([target = QPointer<QWidget>(widget), later = event->clone()] {
-      std::unique_ptr<QEvent> owned(later);
-      if (target) QCoreApplication::sendEvent(target, owned.get());
-    });
+    dispatcher_.Hold(DeliverLater(*widget, *event));
     return true;
   }
 
@@ -87,62 +83,68 @@ auto QtProgram::Queued(Handler handler) {
       [this, handler](auto... args) { dispatcher_.Post([handler, args...] { handler(args...); }); };
 }
 
-void QtProgram::Wire() {
-  frmMain& form = form_;
-  window_.onResize = Through([&form] { form.Form_Resize(); });
-  window_.picMain->onResize = Through([&form] { form.picMain_Resize(); });
-  window_.picLogo->onResize = Through([&form] { form.picLogo_Resize(); });
-  window_.picLogo->onMouseDown = Queued([&form](int button, int shift, float x, float y) {
-    form.picLogo_MouseDown(button, shift, x, y);
-  });
-  QtTabStrip& strip = *window_.picLogo;
-  strip.onKeyDown =
-      Through([&form](int& keyCode, int shift) { form.picLogo_KeyDown(keyCode, shift); });
-  strip.onPressTab = Queued([&form](int index) { form.ActivateTab(index); });
-  window_.onKeyDown =
-      Through([&form](int& keyCode, int shift) { form.Form_KeyDown(keyCode, shift); });
-  window_.Timer1.onTick = [this, &form] {
-    dispatcher_.PostTick(window_.Timer1, [&form] { form.Timer1_Timer(); });
-  };
-  window_.ieCategory->onDownloadComplete = Queued([&form] { form.ieCategory_DownloadComplete(); });
-  window_.ieCategory->onDocumentGone = Queued([&form] { form.ieCategory_DocumentGone(); });
-  window_.ieCategory->onTableClick = Queued(
-      [&form](const platform::ClickedElement& clicked) { form.tblCategory_onclick(clicked); });
-  QtListView& list = *window_.lvwTemplate;
-  list.onMouseDown = Queued([&form](int button, int shift, float x, float y) {
-    form.lvwTemplate_MouseDown(button, shift, x, y);
-  });
-  list.onItemClick = Queued([&form](const std::string& key) { form.lvwTemplate_ItemClick(key); });
-  list.onItemDblClick =
-      Queued([&form](const std::string& key) { form.lvwTemplate_ItemDblClick(key); });
-  list.onMouseUp = Queued([&form](int button, int shift, float x, float y) {
-    form.lvwTemplate_MouseUp(button, shift, x, y);
-  });
-  list.onKeyDown =
-      Queued([&form](int keyCode, int shift) { form.lvwTemplate_KeyDown(keyCode, shift); });
-  list.onKeyUp =
-      Queued([&form](int keyCode, int shift) { form.lvwTemplate_KeyUp(keyCode, shift); });
+// Sets one of the window's handlers, and keeps what cuts it off again: each handler is named
+// once, and the program cuts off every one it set.
+template <typename Slot, typename Handler>
+void QtProgram::Connect(Slot& slot, Handler handler) {
+  slot = std::move(handler);
+  cuts_.emplace_back([&slot] { slot = nullptr; });
 }
 
-QtProgram::~QtProgram() { Unwire(); }
+void QtProgram::Wire() {
+  frmMain& form = form_;
+  Connect(window_.onResize, Through([&form] { form.Form_Resize(); }));
+  Connect(window_.picMain->onResize, Through([&form] { form.picMain_Resize(); }));
+  QtTabStrip& strip = *window_.picLogo;
+  Connect(strip.onResize, Through([&form] { form.picLogo_Resize(); }));
+  Connect(strip.onMouseDown, Queued([&form](int button, int shift, float x, float y) {
+            form.picLogo_MouseDown(button, shift, x, y);
+          }));
+  Connect(strip.onKeyDown,
+          Through([&form](int& keyCode, int shift) { form.picLogo_KeyDown(keyCode, shift); }));
+  Connect(strip.onPressTab, Queued([&form](int index) { form.ActivateTab(index); }));
+  Connect(window_.onKeyDown,
+          Through([&form](int& keyCode, int shift) { form.Form_KeyDown(keyCode, shift); }));
+  Connect(window_.Timer1.onTick, [this, &form] {
+    dispatcher_.PostTick(window_.Timer1, [&form] { form.Timer1_Timer(); });
+  });
+  QtBrowser& browser = *window_.ieCategory;
+  Connect(browser.onDownloadComplete, Queued([&form] { form.ieCategory_DownloadComplete(); }));
+  Connect(browser.onDocumentGone, Queued([&form] { form.ieCategory_DocumentGone(); }));
+  Connect(browser.onTableClick, Queued([&form](const platform::ClickedElement& clicked) {
+            form.tblCategory_onclick(clicked);
+          }));
+  QtListView& list = *window_.lvwTemplate;
+  Connect(list.onMouseDown, Queued([&form](int button, int shift, float x, float y) {
+            form.lvwTemplate_MouseDown(button, shift, x, y);
+          }));
+  Connect(list.onItemClick,
+          Queued([&form](const std::string& key) { form.lvwTemplate_ItemClick(key); }));
+  Connect(list.onItemDblClick,
+          Queued([&form](const std::string& key) { form.lvwTemplate_ItemDblClick(key); }));
+  Connect(list.onMouseUp, Queued([&form](int button, int shift, float x, float y) {
+            form.lvwTemplate_MouseUp(button, shift, x, y);
+          }));
+  Connect(list.onKeyDown,
+          Queued([&form](int keyCode, int shift) { form.lvwTemplate_KeyDown(keyCode, shift); }));
+  Connect(list.onKeyUp,
+          Queued([&form](int keyCode, int shift) { form.lvwTemplate_KeyUp(keyCode, shift); }));
+}
+
+QtProgram::~QtProgram() {
+  Unwire();
+  // The list's rows and the image list's pictures are made on demand by the form, from the disk;
+  // both go before the window does, so the rows go first.
+  QtListView& list = *window_.lvwTemplate;
+  list.Clear();
+  list.SetIcons(nullptr);
+  window_.imlTemplate.Clear();
+}
 
 void QtProgram::Unwire() {
   inputHold_.reset();
-  window_.onResize = nullptr;
-  window_.picMain->onResize = nullptr;
-  window_.picLogo->onResize = nullptr;
-  window_.picLogo->onMouseDown = nullptr;
-  window_.picLogo->onKeyDown = nullptr;
-  window_.picLogo->onPressTab = nullptr;
-  window_.onKeyDown = nullptr;
-  window_.Timer1.onTick = nullptr;
-  window_.ieCategory->onDownloadComplete = nullptr;
-  window_.ieCategory->onDocumentGone = nullptr;
-  window_.ieCategory->onTableClick = nullptr;
-  QtListView& list = *window_.lvwTemplate;
-  list.onMouseDown = list.onMouseUp = nullptr;
-  list.onItemClick = list.onItemDblClick = nullptr;
-  list.onKeyDown = list.onKeyUp = nullptr;
+  for (const auto& cut : cuts_) cut();
+  cuts_.clear();
 }
 
 bool QtProgram::Start() {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QProcessEnvironment>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/app/Dispatcher.h"
 #include "core/app/frmMain.h"
@@ -29,7 +31,8 @@ class QtProgram {
   QtProgram() : QtProgram(Options{}) {}
   // A chosen collection replaces the Templates in the program's folder.
   explicit QtProgram(const Options& options, QString collection = {});
-  // The window outlives the program it calls into: its events are cut off first.
+  // The window outlives the program it calls into: its events are cut off first, and the rows
+  // that the program's parts make for it are let go.
   ~QtProgram();
 
   // Loads and shows the window. False when start-up failed (already reported).
@@ -41,6 +44,8 @@ class QtProgram {
  private:
   void Wire();
   void Unwire();
+  template <typename Slot, typename Handler>
+  void Connect(Slot& slot, Handler handler);
   template <typename Handler>
   auto Through(Handler handler);
   template <typename Handler>
@@ -55,6 +60,8 @@ class QtProgram {
   frmMain form_;
   Dispatcher dispatcher_;
   std::unique_ptr<InputHold> inputHold_;
+  // What cuts off each handler set on the window.
+  std::vector<std::function<void()>> cuts_;
 };
 
 }  // namespace quillmere::qt

@@ -68,8 +68,8 @@ no_box() { [[ -z $(boxes) ]]; }
 # the same picture.
 grab() { import -window "$main" -crop "$1" ppm:- 2>/dev/null; }
 
-# The processes below the program that are the browser's renderers.
-renderers() {
+# The program's process and those below it.
+processes() {
   local all=" $program_pid " grew=1 pid ppid
   local table
   table=$(ps -eo pid=,ppid=)
@@ -79,7 +79,13 @@ renderers() {
       [[ $all == *" $ppid "* && $all != *" $pid "* ]] && { all+="$pid "; grew=1; }
     done <<<"$table"
   done
-  for pid in $all; do
+  echo "$all"
+}
+
+# The processes below the program that are the browser's renderers.
+renderers() {
+  local pid
+  for pid in $(processes); do
     tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -q -- "--type=renderer" && echo "$pid"
   done
 }

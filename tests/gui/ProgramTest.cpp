@@ -13,6 +13,7 @@
 #include "gui/Captions.h"
 #include "gui/Evaluate.h"
 #include "gui/EventLoop.h"
+#include "qt/QtEvents.h"
 #include "qt/QtProgram.h"
 
 namespace quillmere::qt {
@@ -241,6 +242,67 @@ INSTANTIATE_TEST_SUITE_P(
                    "shown. Reinstall Quillmere, or put its page back beside it.",
                    false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The program goes before its window (the window outlives the program's parts, whose rows the
+// list and the image list hold). Nothing left in the window may then reach those parts.
+TEST_F(ProgramTest, GoesWithNoRowsLeftInTheWindow) {
+  for (int i = 0; i < 400; ++i)
+    Write(QStringLiteral("Templates/Word/行銷業務/t%1.dot").arg(i), "dot");
+  Start();
+  ASSERT_TRUE(WaitFor([&] { return Window().lvwTemplate->Count() == 402; }));
+  QtListView* list = Window().lvwTemplate;
+  int rowsLeft = -1;
+  // The first control to go, while the list is still whole.
+  QObject::connect(Window().ieCategory, &QObject::destroyed, [&] {
+    rowsLeft = list->Count();
+    // What a late drawing or a screen reader would ask of the rows never drawn.
+    for (int row = 0; row < rowsLeft; ++row) {
+      list->Caption(row);
+      list->PictureOf(row);
+    }
+  });
+  program.reset();
+  EXPECT_EQ(rowsLeft, 0);
+}
+
+// An event that counts its copies alive, and a widget that counts those it receives.
+class CountedEvent : public QEvent {
+ public:
+  CountedEvent() : QEvent(QEvent::User) { ++alive; }
+  CountedEvent(const CountedEvent& other) : QEvent(other) { ++alive; }
+  CountedEvent& operator=(const CountedEvent&) = delete;
+  ~CountedEvent() override { --alive; }
+  CountedEvent* clone() const override { return new CountedEvent(*this); }
+  static inline int alive = 0;
+};
+class Receiving : public QWidget {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) ++received;
+    return QWidget::event(event);
+  }
+  int received = 0;
+};
+
+TEST(HeldInput, IsDeliveredOnceOrNeverAndGoesEitherWay) {
+  auto target = std::make_unique<Receiving>();
+  {
+    std::function<void()> later = DeliverLater(*target, CountedEvent());
+    EXPECT_EQ(CountedEvent::alive, 1);
+    later();
+    EXPECT_EQ(target->received, 1);
+  }
+  EXPECT_EQ(CountedEvent::alive, 0) << "a delivered event kept";
+  // Held, then dropped undelivered (the program ended meanwhile).
+  DeliverLater(*target, CountedEvent());
+  EXPECT_EQ(CountedEvent::alive, 0) << "an undelivered event kept";
+  // Its target gone first.
+  std::function<void()> later = DeliverLater(*target, CountedEvent());
+  target.reset();
+  later();
+  later = nullptr;
+  EXPECT_EQ(CountedEvent::alive, 0);
+}
 
 }  // namespace
 }  // namespace quillmere::qt

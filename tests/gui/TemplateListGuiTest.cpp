@@ -14,11 +14,16 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
+#include <set>
+#include <thread>
 #include <utility>
 
 #include "fakes/ExpectError.h"
@@ -27,6 +32,7 @@
 #include "gui/QtTestTree.h"
 #include "qt/Pictures.h"
 #include "qt/PreviewDecoder.h"
+#include "qt/PreviewReaders.h"
 #include "qt/QtListView.h"
 #include "qt/QtPicture.h"
 #include "qt/QtPictureLoader.h"
@@ -514,6 +520,212 @@ TEST_F(TemplateListGui, AThumbnailNotYetReadIsDroppedWhenItsItemLeavesTheScreen)
     if (!list.ItemRect(row).intersects(list.viewport()->rect())) ++ofFirstScreen;
   }
   EXPECT_LE(ofFirstScreen, 2);
+}
+
+// A list of its own over count packages in the folder, each with its thumbnail read through
+// the loader, drawn once: its first screen's reads are asked for.
+std::unique_ptr<QtListView> ThumbnailList(const QString& folder, int count,
+                                          platform::PictureLoader& loader,
+                                          platform::ImageList& icons,
+                                          const platform::PicturePtr& fallback) {
+  LinkTemplates(folder, count, "ott", test::OpenDocumentTemplate(Qt::red));
+  auto view = std::make_unique<QtListView>(nullptr);
+  view->resize(600, 400);
+  view->SetIcons(&icons);
+  for (int i = 0; i < count; ++i) {
+    const std::string name =
+        QStringLiteral("t%1.ott").arg(i, 4, 10, QLatin1Char('0')).toStdString();
+    icons.Add(name, loader.LoadThumbnail((folder + "/").toStdString() + name,
+                                         {name, platform::FileEntry::Kind::Regular, std::nullopt},
+                                         fallback));
+    view->Add(name, name, name);
+  }
+  view->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+  QCoreApplication::processEvents();
+  view->viewport()->grab();
+  return view;
+}
+
+TEST_F(TemplateListGui, ClosingWaitsOnNoThumbnailRead) {
+  archives->Close();
+  platform::ImageList icons;
+  auto view =
+      ThumbnailList(Folder("Word/行銷業務"), 300, loader, icons, pictures.Item("icnWord.bmp"));
+  // Two reads stuck on a file server that does not answer, the rest of the screen waiting.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return archives->Opened().size() == 2; }, 5000));
+  ASSERT_GT(view->ThumbnailsWaiting(), 4);
+
+  // Should closing wait, the server answers after a while.
+  std::promise<void> closed;
+  std::thread answers([this, closed = closed.get_future()] {
+    closed.wait_for(std::chrono::seconds(3));
+    archives->Let();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  view.reset();
+  const auto took = std::chrono::steady_clock::now() - start;
+  closed.set_value();
+  EXPECT_LT(took, std::chrono::seconds(1));
+  answers.join();
+  // The reads stuck end on their own and go nowhere; the reads waiting are never made.
+  QTest::qWait(200);
+  EXPECT_EQ(archives->Opened().size(), 2u);
+}
+
+// Archives whose every opening throws, as reading one past the memory left would.
+class ThrowingArchive : public platform::Archive {
+ public:
+  explicit ThrowingArchive(std::function<void()> thrower) : thrower_(std::move(thrower)) {}
+  std::unique_ptr<platform::ArchiveReader> Open(const std::string&, std::uint64_t) override {
+    ++opened;
+    thrower_();
+    return nullptr;
+  }
+  std::atomic<int> opened = 0;
+
+ private:
+  std::function<void()> thrower_;
+};
+
+TEST_F(TemplateListGui, AThumbnailWhoseReadThrowsShowsTheDefaultPicture) {
+  const std::pair<const char*, std::function<void()>> throwers[] = {
+      {"out of memory", [] { throw std::bad_alloc(); }},
+      {"overflow", [] { throw errors::Overflow(); }},
+  };
+  for (const auto& [what, thrower] : throwers) {
+    SCOPED_TRACE(what);
+    const auto throwing = std::make_shared<ThrowingArchive>(thrower);
+    QtPictureLoader throwingLoader(throwing);
+    platform::ImageList icons;
+    const platform::PicturePtr fallback = pictures.Item("icnWord.bmp");
+    auto view = ThumbnailList(Folder(QString("Word/") + what), 3, throwingLoader, icons, fallback);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return throwing->opened == 3; }, 5000));
+    QTest::qWait(50);
+    const QImage screen = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect item = view->ItemRect(2);
+    const QImage drawn = screen.copy(item.left(), item.top(), item.width(), 101);
+    EXPECT_LT(Share(drawn, Qt::red), 0.01);
+    EXPECT_GT(Share(drawn, view->palette().color(QPalette::Base)), 0.05);
+    EXPECT_LT(Share(drawn, view->palette().color(QPalette::Base)), 0.95)
+        << "the default picture is drawn";
+  }
+}
+
+TEST_F(TemplateListGui, ReadsStuckOnAFolderHoldUpNoneOfTheNextFill) {
+  archives->Close();
+  platform::ImageList icons;
+  const platform::PicturePtr fallback = pictures.Item("icnWord.bmp");
+  auto view = ThumbnailList(Folder("Word/stuck"), 20, loader, icons, fallback);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return archives->Opened().size() == 2; }, 5000));
+
+  // Another folder, on a server that answers, fills the list while those reads are stuck.
+  view->Clear();
+  icons.Clear();
+  QtPictureLoader answering(std::make_shared<platform::ZipArchive>());
+  const QString other = Folder("Word/answers");
+  LinkTemplates(other, 3, "ott", test::OpenDocumentTemplate(Qt::red));
+  for (int i = 0; i < 3; ++i) {
+    const std::string name =
+        QStringLiteral("t%1.ott").arg(i, 4, 10, QLatin1Char('0')).toStdString();
+    icons.Add(name,
+              answering.LoadThumbnail(other.toStdString() + "/" + name,
+                                      {name, platform::FileEntry::Kind::Regular, 22}, fallback));
+    view->Add(name, name, name);
+  }
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QImage screen =
+            view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect item = view->ItemRect(2);
+        return Share(screen.copy(item.left(), item.top(), item.width(), 101), Qt::red) > 0.88;
+      },
+      5000));
+  archives->Let();
+}
+
+TEST_F(TemplateListGui, TheViewAskedWhichReadsToDropMayQueueMore) {
+  const QString folder = Folder("Word/行銷業務");
+  LinkTemplates(folder, 7, "ott", test::OpenDocumentTemplate(Qt::red));
+  std::vector<platform::PicturePtr> previews;
+  for (int i = 0; i < 7; ++i) {
+    const std::string name =
+        QStringLiteral("t%1.ott").arg(i, 4, 10, QLatin1Char('0')).toStdString();
+    previews.push_back(loader.LoadThumbnail(folder.toStdString() + "/" + name,
+                                            {name, platform::FileEntry::Kind::Regular, 22},
+                                            pictures.Item("icnWord.bmp")));
+  }
+  archives->Close();
+  QObject receiver;
+  std::vector<const platform::Picture*> read;
+  PreviewReaders readers(receiver, [&](const platform::PicturePtr& preview, const QImage& image) {
+    EXPECT_FALSE(image.isNull());
+    read.push_back(preview.get());
+  });
+  for (std::size_t row = 0; row < 6; ++row) readers.Queue({previews[row], row});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return archives->Opened().size() == 2; }, 5000));
+  ASSERT_EQ(readers.Waiting(), 4u);
+
+  // Asked where row 3 lies, the view draws row 6 and queues its read.
+  const auto dropped = readers.Drop([&](std::size_t row) {
+    if (row == 3) readers.Queue({previews[6], 6});
+    return row % 2 == 0;
+  });
+  ASSERT_EQ(dropped.size(), 2u);
+  EXPECT_EQ(dropped[0], previews[2]);
+  EXPECT_EQ(dropped[1], previews[4]);
+  EXPECT_EQ(readers.Waiting(), 3u);
+
+  // What was kept is read, and what came meanwhile; what was dropped is not.
+  archives->Let();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return read.size() == 5; }, 5000));
+  std::vector<std::string> opened;
+  for (const std::string& path : archives->Opened()) opened.push_back(path.substr(path.size() - 9));
+  std::sort(opened.begin(), opened.end());
+  EXPECT_EQ(opened, (std::vector<std::string>{"t0000.ott", "t0001.ott", "t0003.ott", "t0005.ott",
+                                              "t0006.ott"}));
+}
+
+// Archives that note which threads open them, and open none.
+class ThreadsArchive : public platform::Archive {
+ public:
+  std::unique_ptr<platform::ArchiveReader> Open(const std::string&, std::uint64_t) override {
+    const std::lock_guard lock(mutex_);
+    threads_.insert(gettid());
+    ++opened_;
+    return nullptr;
+  }
+  std::pair<std::size_t, int> ThreadsAndOpened() {
+    const std::lock_guard lock(mutex_);
+    return {threads_.size(), opened_};
+  }
+
+ private:
+  std::mutex mutex_;
+  std::set<pid_t> threads_;
+  int opened_ = 0;
+};
+
+TEST_F(TemplateListGui, ThePoolKeepsItsThreadsFromOneScreenToTheNext) {
+  const auto archive = std::make_shared<ThreadsArchive>();
+  QtPictureLoader threadsLoader(archive);
+  const platform::PicturePtr fallback = pictures.Item("icnWord.bmp");
+  QObject receiver;
+  int read = 0;
+  PreviewReaders readers(receiver, [&](const platform::PicturePtr&, const QImage&) { ++read; });
+  // A screen's reads at a time, each screen's read before the next is asked for.
+  for (int screen = 0; screen < 5; ++screen) {
+    for (std::size_t row = 0; row < 8; ++row) {
+      readers.Queue(
+          {threadsLoader.LoadThumbnail("/c/t" + std::to_string(row) + ".ott",
+                                       {"t.ott", platform::FileEntry::Kind::Regular, 22}, fallback),
+           row});
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return read == 8 * (screen + 1); }, 5000));
+  }
+  const auto [threads, opened] = archive->ThreadsAndOpened();
+  EXPECT_EQ(opened, 40);
+  EXPECT_LE(threads, 2u);
 }
 
 TEST_F(TemplateListGui, DecodesOnlyThePreviewsNearTheScreen) {
