@@ -18,8 +18,11 @@ mkdir -p "$(dirname "$template")"
 echo dot >"$template"
 
 # The desktop: an office suite for Word, Excel and PowerPoint documents, and none of the
-# machine's own associations (they live under folders no longer named here).
+# machine's own applications or associations (they live under folders no longer named here),
+# but the machine's database of kinds of file, which the program finds by the same variable.
 mkdir -p "$work/data/applications" "$work/data-dirs" "$work/config" "$work/config-dirs"
+ln -s /usr/share/mime "$work/data-dirs/mime"
+[[ -e $work/data-dirs/mime/mime.cache ]] || { echo "no database of kinds of file" >&2; exit 1; }
 cat >"$work/data/applications/office.desktop" <<'EOF'
 [Desktop Entry]
 Type=Application
@@ -34,6 +37,10 @@ export XDG_CONFIG_HOME=$work/config XDG_CONFIG_DIRS=$work/config-dirs
 unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION \
   KDE_SESSION_VERSION GNOME_DESKTOP_SESSION_ID MATE_DESKTOP_SESSION_ID LXQT_SESSION_CONFIG \
   DESKTOP XDG_MENU_PREFIX
+# The desktop is as described, or the test would show nothing.
+[[ -z $(xdg-mime query default application/msword-template) &&
+  $(xdg-mime query default application/msword) == office.desktop ]] ||
+  { echo "xdg-mime does not see the test's desktop" >&2; exit 1; }
 
 # The opener records what /proc shows of its environment: what it was started with, before its
 # own shell adds anything.
@@ -63,11 +70,12 @@ click_expecting() {
   local click=$1 what=$2 expected=$(($(opened) + $3))
   xdotool mousemove --window "$main" "$item_x" "$item_y"
   eval "xdotool $click"
-  wait_for 10 opened_at_least "$expected" || fail "$what: the opener was started $(opened) times"
-  # A second opening or a box would come within moments; watch for two seconds.
+  # A second opening or a box would come within moments; watch for two seconds more.
+  wait_for 10 opened_at_least "$expected"
   sleep 2
-  has_box && fail "$what: a message box came: $(xdotool getwindowname "$(boxes | head -1)")"
-  (($(opened) == expected)) || fail "$what: the opener was started $(opened) times, not $expected"
+  has_box && fail "$what: a message box came"
+  (($(opened) == expected)) ||
+    fail "$what: the opener was started $(($(opened) - expected + $3)) times, not $3"
   for box in $(boxes); do xdotool windowfocus --sync "$box" key Escape; done
   xdotool windowfocus --sync "$main"
 }
@@ -81,11 +89,14 @@ while read -r target; do
 done <"$work/opened"
 
 # Every difference between the environment the program was started with and each the opener got.
+# (The shell between them, dash, exports PWD if it had none or another folder than the one it runs
+# in; bash started the program with the right one.)
 for recorded in "$work"/opened.*.env; do
   [[ -e $recorded ]] || break
   differences=$(comm -3 -z <(sort -z "$work/started.env") <(sort -z "$recorded") |
     tr '\0' '\n' | sed -e 's/^\t/  the opener also got: /' -e 't' -e 's/^/  the opener lacked: /')
-  [[ -z $differences ]] || fail "the opener's environment is not the program's:"$'\n'"$differences"
+  [[ -z $differences ]] ||
+    fail "the environment of opener ${recorded##*/} is not the program's:"$'\n'"$differences"
 done
 
 ((failures == 0)) && echo "each click opened the Word template once, in the user's environment"
