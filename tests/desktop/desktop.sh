@@ -68,6 +68,19 @@ no_box() { [[ -z $(boxes) ]]; }
 # the same picture.
 grab() { import -window "$main" -crop "$1" ppm:- 2>/dev/null; }
 
+# The first item of the list: its picture, and a point on it.
+item=70x95+215+105 item_x=250 item_y=150
+# The item shows a picture (not the blank list), and a settled one that is not $1.
+listed_other_than() {
+  local first
+  first=$(grab "$item" | md5sum)
+  [[ $first != "$1" ]] || return 1
+  [[ $(grab "$item" | convert - -format "%[fx:standard_deviation > 0.05]" info:) == 1 ]] ||
+    return 1
+  sleep 0.3
+  [[ $(grab "$item" | md5sum) == "$first" ]]
+}
+
 # The program's process and those below it.
 processes() {
   local all=" $program_pid " grew=1 pid ppid

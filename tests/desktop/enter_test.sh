@@ -22,25 +22,17 @@ for name in xdg-mime xdg-open; do
   chmod +x "$work/bin/$name"
 done
 export PATH=$work/bin:$PATH
-calls() { cat "$work"/*.calls 2>/dev/null | wc -l; }
+# Each opening asks first for the Word template's own kind (then for the kinds it is a sort of),
+# or goes straight to the opener.
+calls() {
+  cat "$work/xdg-open.calls" <(grep -Fx "query default application/msword-template" \
+    "$work/xdg-mime.calls") 2>/dev/null | wc -l
+}
 
 start_program "$collection"
 wait_for 60 main_window >/dev/null || { echo "no window appeared" >&2; exit 1; }
 main=$(main_window)
 xdotool windowfocus --sync "$main"
-
-# The first item of the list: its picture, and a point on it.
-item=70x95+215+105 item_x=250 item_y=150
-# The item shows a picture (not the blank list), and a settled one that is not $1.
-listed_other_than() {
-  local first
-  first=$(grab "$item" | md5sum)
-  [[ $first != "$1" ]] || return 1
-  [[ $(grab "$item" | convert - -format "%[fx:standard_deviation > 0.05]" info:) == 1 ]] ||
-    return 1
-  sleep 0.3
-  [[ $(grab "$item" | md5sum) == "$first" ]]
-}
 
 closed() { ! boxes | grep -qx "$1"; }
 
