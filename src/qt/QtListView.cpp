@@ -1,15 +1,11 @@
 #include "qt/QtListView.h"
 
-#include <QAbstractListModel>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
-#include <QTextLayout>
 #include <QTimer>
-#include <cmath>
 #include <stdexcept>
 
 #include "core/runtime/RuntimeError.h"
@@ -17,6 +13,8 @@
 #include "qt/QtPicture.h"
 #include "qt/QtPictureLoader.h"
 #include "qt/QtPreview.h"
+#include "qt/TemplateDelegate.h"
+#include "qt/TemplateModel.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -27,96 +25,10 @@ namespace quillmere::qt {
 namespace {
 
 constexpr int kPicture = QtPictureLoader::kPictureSize;
-constexpr QSize kGrid(kPicture + 36, kPicture + 46);
-constexpr int kCaptionLines = 2;
 // A list this long leaves enough freed memory behind to be worth handing back to the system.
 constexpr std::size_t kLargeList = 2000;
 
-// Every item the same size: the picture and room for two lines of caption, the caption at the
-// top of that room, so a long name wraps to a second line and is elided after it.
-class TemplateDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-    // The size of an item whose caption is one line, and room for the lines after it, as tall
-    // as the Chinese captions set them. Worked out without the item's own data, so that no
-    // preview is decoded for it.
-    QStyleOptionViewItem oneLine = option;
-    oneLine.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
-    oneLine.text = QStringLiteral("範X");
-    oneLine.decorationSize = QSize(kPicture, kPicture);
-    const QWidget* view = option.widget;
-    const QStyle* style = view != nullptr ? view->style() : QApplication::style();
-    QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &oneLine, QSize(), view);
-    QTextLayout layout(oneLine.text, option.font);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    size.rheight() += static_cast<int>(std::ceil(line.height())) * (kCaptionLines - 1);
-    size.setWidth(std::max(size.width(), kGrid.width() - 4));
-    return size;
-  }
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
-    // Every picture takes the whole square, whatever size its icon reports (a bitmap, a
-    // thumbnail's page, the application's picture drawn for the screen's density), so that the
-    // captions of one row of the list stand on one line.
-    option->decorationSize = QSize(kPicture, kPicture);
-  }
-};
-
 }  // namespace
-
-// The list's items as Qt's view sees them: rows that come and go only by the list's doing.
-class TemplateModel : public QAbstractListModel {
- public:
-  explicit TemplateModel(QtListView& list) : QAbstractListModel(&list), list_(list) {}
-
-  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : shown_; }
-
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || index.row() >= shown_) return {};
-    const auto row = static_cast<std::size_t>(index.row());
-    switch (role) {
-      case Qt::DisplayRole:
-      case Qt::AccessibleTextRole:
-        return QString::fromStdString(list_.CaptionAt(row));
-      case Qt::ToolTipRole:
-      case Qt::AccessibleDescriptionRole:
-        // The whole name that the caption may elide, with what tells it apart (its extension).
-        return QString::fromStdString(list_.DescriptionAt(row));
-      case Qt::DecorationRole:
-        return list_.IconOf(row);
-      default:
-        return {};
-    }
-  }
-
-  Qt::ItemFlags flags(const QModelIndex& index) const override {
-    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
-  }
-
-  void Show(int rows) {
-    if (rows <= shown_) return;
-    beginInsertRows(QModelIndex(), shown_, rows - 1);
-    shown_ = rows;
-    endInsertRows();
-  }
-
-  void Reset() {
-    beginResetModel();
-    shown_ = 0;
-    endResetModel();
-  }
-
- private:
-  QtListView& list_;
-  int shown_ = 0;
-};
 
 QtListView::QtListView(QWidget* parent)
     : QListView(parent), QtPlaced(this), model_(new TemplateModel(*this)) {
@@ -125,7 +37,7 @@ QtListView::QtListView(QWidget* parent)
   setViewMode(QListView::IconMode);
   setIconSize(QSize(kPicture, kPicture));
   // Room for the picture and two lines of caption; longer Chinese names wrap.
-  setGridSize(kGrid);
+  setGridSize(kTemplateGrid);
   setWordWrap(true);
   setTextElideMode(Qt::ElideRight);
   setMovement(QListView::Static);
@@ -391,8 +303,8 @@ void QtListView::resizeEvent(QResizeEvent* event) {
   QListView::resizeEvent(event);
   // The pictures on the screen and a screen's worth around them.
   const QSize area = viewport()->size();
-  const int columns = std::max(1, area.width() / kGrid.width() + 1);
-  const int rows = std::max(1, area.height() / kGrid.height() + 2);
+  const int columns = std::max(1, area.width() / kTemplateGrid.width() + 1);
+  const int rows = std::max(1, area.height() / kTemplateGrid.height() + 2);
   decoded_.SetLimit(std::max(64, 2 * columns * rows));
 }
 
