@@ -15,7 +15,7 @@
 #include <fstream>
 #include <vector>
 
-#include "qt/QtListView.h"
+#include "qt/list/QtListView.h"
 
 namespace quillmere::bench {
 

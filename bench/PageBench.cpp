@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "Measures.h"
-#include "qt/OwnEnvironment.h"
+#include "qt/desktop/OwnEnvironment.h"
 #include "qt/QtProgram.h"
 
 namespace {

@@ -22,9 +22,9 @@
 #include "Measures.h"
 #include "core/templates/Thumbnails.h"
 #include "fakes/Fakes.h"
-#include "qt/Pictures.h"
-#include "qt/PreviewDecoder.h"
-#include "qt/QtPictureLoader.h"
+#include "qt/images/Pictures.h"
+#include "qt/images/PreviewDecoder.h"
+#include "qt/images/QtPictureLoader.h"
 #include "std/DiskFileSystem.h"
 #include "zip/ZipArchive.h"
 

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "core/templates/Thumbnails.h"
-#include "qt/PreviewDecoder.h"
+#include "qt/images/PreviewDecoder.h"
 #include "zip/ZipArchive.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "qt/CommandLine.h"
-#include "qt/OwnEnvironment.h"
-#include "qt/QtFonts.h"
+#include "qt/desktop/OwnEnvironment.h"
+#include "qt/controls/QtFonts.h"
 #include "qt/QtProgram.h"
-#include "qt/RootSandbox.h"
+#include "qt/desktop/RootSandbox.h"
 #include "qt/Translations.h"
 #include "qt/WindowGone.h"
 

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "core/app/FormDesign.h"
-#include "qt/Pictures.h"
-#include "qt/QtEvents.h"
+#include "qt/images/Pictures.h"
+#include "qt/controls/QtEvents.h"
 
 namespace quillmere::qt {
 

@@ -3,12 +3,12 @@
 
 #include "core/app/Controls.h"
 #include "core/ports/ImageList.h"
-#include "qt/QtFrame.h"
-#include "qt/QtListView.h"
-#include "qt/QtPictureBox.h"
-#include "qt/QtTabStrip.h"
-#include "qt/QtTimer.h"
-#include "qt/QtWindow.h"
+#include "qt/controls/QtFrame.h"
+#include "qt/list/QtListView.h"
+#include "qt/controls/QtPictureBox.h"
+#include "qt/tabs/QtTabStrip.h"
+#include "qt/controls/QtTimer.h"
+#include "qt/controls/QtWindow.h"
 #include "qt/web/QtBrowser.h"
 
 namespace quillmere::qt {

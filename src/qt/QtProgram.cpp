@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "qt/QtEvents.h"
+#include "qt/controls/QtEvents.h"
 
 namespace quillmere::qt {
 

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "qt/QtListView.h"
+#include "qt/list/QtListView.h"
 
 namespace quillmere::qt {
 

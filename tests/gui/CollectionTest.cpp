@@ -13,7 +13,7 @@
 #include "gui/QtTestTree.h"
 #include "qt/CommandLine.h"
 #include "qt/QtProgram.h"
-#include "qt/QtSession.h"
+#include "qt/desktop/QtSession.h"
 
 namespace quillmere::qt {
 namespace {

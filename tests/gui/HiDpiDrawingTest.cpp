@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QTest>
 
-#include "qt/QtPicture.h"
-#include "qt/QtPictureBox.h"
+#include "qt/images/QtPicture.h"
+#include "qt/controls/QtPictureBox.h"
 
 namespace quillmere::qt {
 namespace {

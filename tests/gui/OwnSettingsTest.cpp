@@ -9,7 +9,7 @@
 #include <string>
 
 #include "gui/QtTestTree.h"
-#include "qt/OwnEnvironment.h"
+#include "qt/desktop/OwnEnvironment.h"
 
 namespace quillmere::qt {
 namespace {

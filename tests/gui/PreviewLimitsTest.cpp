@@ -16,9 +16,9 @@
 #include "core/templates/Previews.h"
 #include "fakes/ExpectError.h"
 #include "gui/QtTestTree.h"
-#include "qt/PreviewDecoder.h"
-#include "qt/QtPictureLoader.h"
-#include "qt/QtPreview.h"
+#include "qt/images/PreviewDecoder.h"
+#include "qt/images/QtPictureLoader.h"
+#include "qt/images/QtPreview.h"
 
 namespace quillmere::qt {
 namespace {

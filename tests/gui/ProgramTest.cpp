@@ -13,7 +13,7 @@
 #include "gui/Captions.h"
 #include "gui/Evaluate.h"
 #include "gui/EventLoop.h"
-#include "qt/QtEvents.h"
+#include "qt/controls/QtEvents.h"
 #include "qt/QtProgram.h"
 
 namespace quillmere::qt {

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "fakes/TestTree.h"
-#include "qt/QtShell.h"
+#include "qt/desktop/QtShell.h"
 
 namespace quillmere::qt {
 namespace {

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QFontInfo>
 
-#include "qt/QtFonts.h"
+#include "qt/controls/QtFonts.h"
 
 namespace quillmere::qt {
 namespace {

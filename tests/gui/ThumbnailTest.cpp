@@ -16,9 +16,9 @@
 #include "fakes/ExpectError.h"
 #include "gui/Packages.h"
 #include "gui/QtTestTree.h"
-#include "qt/PreviewDecoder.h"
-#include "qt/QtPictureLoader.h"
-#include "qt/QtPreview.h"
+#include "qt/images/PreviewDecoder.h"
+#include "qt/images/QtPictureLoader.h"
+#include "qt/images/QtPreview.h"
 #include "zip/ZipArchive.h"
 
 namespace quillmere::qt {

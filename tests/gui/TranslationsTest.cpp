@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "qt/ErrorWording.h"
+#include "qt/desktop/ErrorWording.h"
 #include "qt/Translations.h"
 
 namespace quillmere::qt {

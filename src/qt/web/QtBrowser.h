@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/ports/Browser.h"
-#include "qt/QtPlaced.h"
+#include "qt/controls/QtPlaced.h"
 
 class QWebChannel;
 class QWebEngineProfile;
