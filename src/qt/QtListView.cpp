@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "core/runtime/RuntimeError.h"
+#include "qt/PictureIcon.h"
 #include "qt/QtEvents.h"
 #include "qt/QtPicture.h"
 #include "qt/QtPictureLoader.h"
@@ -346,7 +347,7 @@ QIcon QtListView::IconOf(std::size_t row) const {
   if (preview != nullptr) {
     const QImage image = preview->DecodeOrNull();
     if (!image.isNull()) {
-      icon = QIcon(QPixmap::fromImage(image));
+      icon = PictureIcon(QPixmap::fromImage(image));
     } else if (const auto* fallback = dynamic_cast<const QtPicture*>(preview->Fallback().get())) {
       // Not a picture after all: drawn as the picture the program gave for that case.
       icon = QIcon(fallback->Pixmap());
@@ -364,7 +365,7 @@ void QtListView::ThumbnailRead(const platform::PicturePtr& picture, const QImage
   const auto& preview = static_cast<const QtPreview&>(*picture);
   QIcon icon;
   if (!image.isNull()) {
-    icon = QIcon(QPixmap::fromImage(image));
+    icon = PictureIcon(QPixmap::fromImage(image));
   } else if (const auto* fallback = dynamic_cast<const QtPicture*>(preview.Fallback().get())) {
     icon = QIcon(fallback->Pixmap());
   }

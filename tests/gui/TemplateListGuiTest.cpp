@@ -1,6 +1,7 @@
 // The template list on the real disk, picture loader and list view, driven with real mouse and
 // key events.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QTest>
 #include <QtEndian>
 #include <algorithm>
@@ -29,6 +32,7 @@
 #include "fakes/Fakes.h"
 #include "gui/Packages.h"
 #include "gui/QtTestTree.h"
+#include "qt/PictureIcon.h"
 #include "qt/Pictures.h"
 #include "qt/PreviewDecoder.h"
 #include "qt/PreviewReaders.h"
@@ -684,6 +688,46 @@ TEST_F(TemplateListGui, DecodesOnlyThePreviewsNearTheScreen) {
   EXPECT_GT(Share(PictureArea(screen, 0), Qt::blue), 0.97);
   EXPECT_EQ(list.ItemRect(1).top(), list.ItemRect(0).top());
   EXPECT_EQ(list.ItemRect(1).left() - list.ItemRect(0).left(), 138);
+}
+
+// A preview's icon is drawn as Qt draws any picture's icon, selected or not, fitting or not.
+TEST(PictureIcons, DrawAsQtsOwn) {
+  QImage framed(102, 102, QImage::Format_ARGB32);
+  framed.fill(Qt::transparent);
+  QPainter(&framed).fillRect(10, 20, 60, 50, Qt::red);
+  const QPixmap picture = QPixmap::fromImage(framed);
+  for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Selected, QIcon::Disabled, QIcon::Active}) {
+    for (const QRect& rect : {QRect(4, 4, 102, 102), QRect(0, 0, 64, 40), QRect(0, 0, 130, 110)}) {
+      const auto drawn = [&](const QIcon& icon) {
+        QImage canvas(140, 120, QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        icon.paint(&painter, rect, Qt::AlignCenter, mode);
+        return canvas;
+      };
+      EXPECT_EQ(drawn(PictureIcon(picture)), drawn(QIcon(picture))) << mode;
+    }
+  }
+}
+
+// Every preview decoded is a new picture: drawing thousands of them, as a long list scrolled up
+// and down for long does, leaves nothing behind once they are gone.
+TEST(PictureIcons, LeaveNothingBehindOnceDrawn) {
+  QPixmapCache::clear();
+  QImage canvas(64, 64, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&canvas);
+  const auto draw = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      QPixmap picture(16, 16);
+      picture.fill(QColor::fromRgb(static_cast<QRgb>(i)));
+      // Drawn smaller than it is, and selected, as a style may ask.
+      PictureIcon(picture).paint(&painter, QRect(0, 0, 8, 8), Qt::AlignCenter, QIcon::Selected);
+    }
+  };
+  draw(500);  // what is made once
+  const std::size_t before = mallinfo2().uordblks;
+  draw(20000);
+  EXPECT_LT(mallinfo2().uordblks, before + 64 * 1024);
 }
 
 TEST_F(TemplateListGui, MagentaIsTransparentAndALargePreviewIsFitted) {
