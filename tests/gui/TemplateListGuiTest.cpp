@@ -1,6 +1,7 @@
 // The template list on the real disk, picture loader and list view, driven with real mouse and
 // key events.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,10 +9,14 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QScrollBar>
 #include <QTest>
 #include <QtEndian>
 #include <algorithm>
@@ -30,13 +35,14 @@
 #include "fakes/Fakes.h"
 #include "gui/Packages.h"
 #include "gui/QtTestTree.h"
+#include "qt/desktop/QtShell.h"
+#include "qt/images/PictureIcon.h"
 #include "qt/images/Pictures.h"
 #include "qt/images/PreviewDecoder.h"
-#include "qt/list/PreviewReaders.h"
-#include "qt/list/QtListView.h"
 #include "qt/images/QtPicture.h"
 #include "qt/images/QtPictureLoader.h"
-#include "qt/desktop/QtShell.h"
+#include "qt/list/PreviewReaders.h"
+#include "qt/list/QtListView.h"
 #include "std/Big5.h"
 #include "std/DiskFileSystem.h"
 #include "zip/ZipArchive.h"
@@ -112,7 +118,7 @@ class GatedArchive : public platform::Archive {
   std::unique_ptr<platform::ArchiveReader> Open(const std::string& path,
                                                 std::uint64_t maxDirectory) override {
     std::unique_lock lock(mutex_);
-    opened_.push_back(path);
+    if (keepOpened) opened_.push_back(path);
     changed_.wait_for(lock, std::chrono::seconds(20), [this] { return open_; });
     return platform::ZipArchive().Open(path, maxDirectory);
   }
@@ -125,6 +131,8 @@ class GatedArchive : public platform::Archive {
     open_ = true;
     changed_.notify_all();
   }
+  // Whether Opened() lists what is opened from now on (a long run opens too much to list).
+  std::atomic<bool> keepOpened = true;
   // The archives opened or waiting to be, in order.
   std::vector<std::string> Opened() {
     const std::lock_guard lock(mutex_);
@@ -766,6 +774,120 @@ TEST_F(TemplateListGui, DecodesOnlyThePreviewsNearTheScreen) {
   EXPECT_GT(Share(PictureArea(screen, 0), Qt::blue), 0.97);
   EXPECT_EQ(list.ItemRect(1).top(), list.ItemRect(0).top());
   EXPECT_EQ(list.ItemRect(1).left() - list.ItemRect(0).left(), 138);
+}
+
+// A preview's icon is drawn as Qt draws any picture's icon, selected or not, fitting or not.
+TEST(PictureIcons, DrawAsQtsOwn) {
+  QImage framed(102, 102, QImage::Format_ARGB32);
+  framed.fill(Qt::transparent);
+  QPainter(&framed).fillRect(10, 20, 60, 50, Qt::red);
+  const QPixmap picture = QPixmap::fromImage(framed);
+  for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Selected, QIcon::Disabled, QIcon::Active}) {
+    for (const QRect& rect : {QRect(4, 4, 102, 102), QRect(0, 0, 64, 40), QRect(0, 0, 130, 110)}) {
+      const auto drawn = [&](const QIcon& icon) {
+        QImage canvas(140, 120, QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        icon.paint(&painter, rect, Qt::AlignCenter, mode);
+        return canvas;
+      };
+      EXPECT_EQ(drawn(PictureIcon(picture)), drawn(QIcon(picture))) << mode;
+    }
+  }
+}
+
+// Every preview decoded is a new picture: drawing thousands of them, as a long list scrolled up
+// and down for long does, leaves nothing behind once they are gone.
+TEST(PictureIcons, LeaveNothingBehindOnceDrawn) {
+  QPixmapCache::clear();
+  QImage canvas(64, 64, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&canvas);
+  const auto draw = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      QPixmap picture(16, 16);
+      picture.fill(QColor::fromRgb(static_cast<QRgb>(i)));
+      // Drawn smaller than it is, and selected, as a style may ask.
+      PictureIcon(picture).paint(&painter, QRect(0, 0, 8, 8), Qt::AlignCenter, QIcon::Selected);
+    }
+  };
+  draw(500);  // what is made once
+  const std::size_t before = mallinfo2().uordblks;
+  draw(20000);
+  EXPECT_LT(mallinfo2().uordblks, before + 64 * 1024);
+}
+
+// The memory the process holds, and the part of its heap in use.
+std::int64_t Resident() {
+  std::ifstream statm("/proc/self/statm");
+  std::int64_t size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+std::int64_t HeapInUse() { return static_cast<std::int64_t>(mallinfo2().uordblks); }
+
+// A large category of packages with their thumbnails, scrolled down and up over and over as a
+// user browsing it would: once every row has been drawn, memory stays where it was.
+TEST_F(TemplateListGui, ScrollingALargeCategoryKeepsMemoryFlat) {
+  const QString folder = Folder("Word/行銷業務");
+  constexpr int kTemplates = 5000;
+  LinkTemplates(folder, kTemplates, "ott", test::OpenDocumentTemplate(Qt::red));
+  list.resize(1280, 900);
+  archives->keepOpened = false;
+  form.ShowCategory("行銷業務");
+  Screen();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list.ItemRect(kTemplates - 1).isValid(); }, 20000));
+  QScrollBar& bar = *list.verticalScrollBar();
+  // Down and up the whole list a screen at a time, each screen drawn; measured back at the top
+  // once its thumbnails are in, so that each measure finds the same pictures kept.
+  const auto pass = [&] {
+    for (const bool down : {true, false}) {
+      for (int step = 0; step <= bar.maximum() / bar.pageStep() + 1; ++step) {
+        const int at = step * bar.pageStep();
+        bar.setValue(down ? at : bar.maximum() - at);
+        list.viewport()->grab();
+        QTest::qWait(2);
+      }
+    }
+    list.viewport()->grab();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list.ThumbnailsWaiting() == 0; }, 5000));
+    QTest::qWait(50);
+    list.viewport()->grab();
+    QCoreApplication::processEvents();
+  };
+  // Warmed up: every row drawn once, and Qt's own caches filled.
+  pass();
+  pass();
+  std::vector<std::int64_t> heap, resident;
+  const int seconds = qEnvironmentVariableIsSet("QUILLMERE_SOAK_SECONDS")
+                          ? qEnvironmentVariableIntValue("QUILLMERE_SOAK_SECONDS")
+                          : 20;
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < seconds * 1000 || heap.size() < 6) {
+    pass();
+    heap.push_back(HeapInUse());
+    resident.push_back(Resident());
+  }
+  // The median of the later half of the measures against that of the earlier half: what
+  // stays, without what a moment holds.
+  const auto grew = [](std::vector<std::int64_t> measures) {
+    const auto half = static_cast<std::ptrdiff_t>(measures.size() / 2);
+    const auto median = [](auto from, auto to) {
+      std::nth_element(from, from + (to - from) / 2, to);
+      return *(from + (to - from) / 2);
+    };
+    const std::int64_t later = median(measures.end() - half, measures.end());
+    return later - median(measures.begin(), measures.begin() + half);
+  };
+  std::string measured;
+  for (std::size_t i = 0; i < heap.size(); ++i) {
+    measured += std::to_string(heap[i] / 1024) + "/" + std::to_string(resident[i] / 1024) + " ";
+  }
+  SCOPED_TRACE("heap/resident KiB after each pass: " + measured);
+  EXPECT_LT(grew(heap), 512 * 1024);
+  EXPECT_LT(grew(resident), 6 * 1024 * 1024);
+  if (qEnvironmentVariableIsSet("QUILLMERE_SOAK_LOG"))
+    std::fprintf(stderr, "%s\n", measured.c_str());
 }
 
 TEST_F(TemplateListGui, MagentaIsTransparentAndALargePreviewIsFitted) {

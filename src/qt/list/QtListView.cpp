@@ -10,6 +10,7 @@
 
 #include "core/runtime/RuntimeError.h"
 #include "qt/controls/QtEvents.h"
+#include "qt/images/PictureIcon.h"
 #include "qt/images/QtPicture.h"
 #include "qt/images/QtPictureLoader.h"
 #include "qt/images/QtPreview.h"
@@ -273,7 +274,7 @@ QIcon QtListView::IconOf(std::size_t row) const {
   if (preview != nullptr) {
     const QImage image = preview->DecodeOrNull();
     if (!image.isNull()) {
-      icon = QIcon(QPixmap::fromImage(image));
+      icon = PictureIcon(QPixmap::fromImage(image));
     } else if (const auto* fallback = dynamic_cast<const QtPicture*>(preview->Fallback().get())) {
       // Not a picture after all: drawn as the picture the program gave for that case.
       icon = QIcon(fallback->Pixmap());
@@ -291,7 +292,7 @@ void QtListView::ThumbnailRead(const platform::PicturePtr& picture, const QImage
   const auto& preview = static_cast<const QtPreview&>(*picture);
   QIcon icon;
   if (!image.isNull()) {
-    icon = QIcon(QPixmap::fromImage(image));
+    icon = PictureIcon(QPixmap::fromImage(image));
   } else if (const auto* fallback = dynamic_cast<const QtPicture*>(preview.Fallback().get())) {
     icon = QIcon(fallback->Pixmap());
   }
