@@ -31,8 +31,8 @@
 #include <vector>
 
 #include "Measures.h"
-#include "qt/desktop/OwnEnvironment.h"
 #include "qt/QtProgram.h"
+#include "qt/desktop/OwnEnvironment.h"
 
 namespace {
 

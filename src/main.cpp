@@ -5,12 +5,12 @@
 #include <cstdio>
 
 #include "qt/CommandLine.h"
-#include "qt/desktop/OwnEnvironment.h"
-#include "qt/controls/QtFonts.h"
 #include "qt/QtProgram.h"
-#include "qt/desktop/RootSandbox.h"
 #include "qt/Translations.h"
 #include "qt/WindowGone.h"
+#include "qt/controls/QtFonts.h"
+#include "qt/desktop/OwnEnvironment.h"
+#include "qt/desktop/RootSandbox.h"
 
 namespace {
 

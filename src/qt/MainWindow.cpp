@@ -5,8 +5,8 @@
 #include <array>
 
 #include "core/app/FormDesign.h"
-#include "qt/images/Pictures.h"
 #include "qt/controls/QtEvents.h"
+#include "qt/images/Pictures.h"
 
 namespace quillmere::qt {
 

@@ -4,11 +4,11 @@
 #include "core/app/Controls.h"
 #include "core/ports/ImageList.h"
 #include "qt/controls/QtFrame.h"
-#include "qt/list/QtListView.h"
 #include "qt/controls/QtPictureBox.h"
-#include "qt/tabs/QtTabStrip.h"
 #include "qt/controls/QtTimer.h"
 #include "qt/controls/QtWindow.h"
+#include "qt/list/QtListView.h"
+#include "qt/tabs/QtTabStrip.h"
 #include "qt/web/QtBrowser.h"
 
 namespace quillmere::qt {

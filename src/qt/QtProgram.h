@@ -10,9 +10,9 @@
 #include "core/app/Dispatcher.h"
 #include "core/app/frmMain.h"
 #include "qt/MainWindow.h"
-#include "qt/images/QtPictureLoader.h"
 #include "qt/desktop/QtSession.h"
 #include "qt/desktop/QtShell.h"
+#include "qt/images/QtPictureLoader.h"
 #include "std/DiskFileSystem.h"
 
 namespace quillmere::qt {

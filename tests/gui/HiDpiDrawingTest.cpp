@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QTest>
 
-#include "qt/images/QtPicture.h"
 #include "qt/controls/QtPictureBox.h"
+#include "qt/images/QtPicture.h"
 
 namespace quillmere::qt {
 namespace {

@@ -13,8 +13,8 @@
 #include "gui/Captions.h"
 #include "gui/Evaluate.h"
 #include "gui/EventLoop.h"
-#include "qt/controls/QtEvents.h"
 #include "qt/QtProgram.h"
+#include "qt/controls/QtEvents.h"
 
 namespace quillmere::qt {
 namespace {

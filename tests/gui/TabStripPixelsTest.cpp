@@ -5,8 +5,8 @@
 
 #include "core/tabs/Applications.h"
 #include "fakes/Fakes.h"
-#include "qt/images/Pictures.h"
 #include "qt/controls/QtPictureBox.h"
+#include "qt/images/Pictures.h"
 
 namespace quillmere::qt {
 namespace {

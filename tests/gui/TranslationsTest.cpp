@@ -3,8 +3,8 @@
 
 #include <QCoreApplication>
 
-#include "qt/desktop/ErrorWording.h"
 #include "qt/Translations.h"
+#include "qt/desktop/ErrorWording.h"
 
 namespace quillmere::qt {
 namespace {

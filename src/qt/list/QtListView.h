@@ -17,9 +17,9 @@
 #include "core/ports/ImageList.h"
 #include "core/ports/ListView.h"
 #include "core/runtime/KeyIndex.h"
+#include "qt/controls/QtPlaced.h"
 #include "qt/list/DecodedPictures.h"
 #include "qt/list/PreviewReaders.h"
-#include "qt/controls/QtPlaced.h"
 
 namespace quillmere::qt {
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 
 #include "qt/controls/QtEvents.h"
-#include "qt/tabs/QtTabStripAccessible.h"
 #include "qt/controls/Twips.h"
+#include "qt/tabs/QtTabStripAccessible.h"
 
 namespace quillmere::qt {
 
