@@ -813,7 +813,7 @@ TEST(PictureIcons, LeaveNothingBehindOnceDrawn) {
   draw(500);  // what is made once
   const std::size_t before = mallinfo2().uordblks;
   draw(20000);
-  EXPECT_LT(mallinfo2().uordblks, before + 64 * 1024);
+  EXPECT_LT(mallinfo2().uordblks, before + std::size_t{64} * 1024);
 }
 
 // The memory the process holds, and the part of its heap in use.
@@ -863,7 +863,7 @@ TEST_F(TemplateListGui, ScrollingALargeCategoryKeepsMemoryFlat) {
                           : 20;
   QElapsedTimer timer;
   timer.start();
-  while (timer.elapsed() < seconds * 1000 || heap.size() < 6) {
+  while (timer.elapsed() < qint64{seconds} * 1000 || heap.size() < 6) {
     pass();
     heap.push_back(HeapInUse());
     resident.push_back(Resident());
