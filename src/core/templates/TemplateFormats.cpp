@@ -32,11 +32,10 @@ Package PackageOf(std::string_view ext) {
 }
 
 bool IsOfficeExtension(const std::string& ext) {
+  if (ext.empty()) return false;
   return std::ranges::any_of(KnownApplications(), [&](const Application& app) {
-    if (!app.office) return false;
-    clsAppTab tab;
-    tab.Initial(std::string(app.name));
-    return IsTemplateExtension(tab, ext);
+    return app.office && (std::ranges::find(app.extensions, ext) != app.extensions.end() ||
+                          HasTodaysFormat(app, ext));
   });
 }
 

@@ -29,6 +29,14 @@ constexpr int kPicture = QtPictureLoader::kPictureSize;
 // A list this long leaves enough freed memory behind to be worth handing back to the system.
 constexpr std::size_t kLargeList = 2000;
 
+// The icon of a preview decoded as image: the picture, or where it is none the picture the
+// program gave for that case.
+QIcon IconOfPreview(const QtPreview& preview, const QImage& image) {
+  if (!image.isNull()) return PictureIcon(QPixmap::fromImage(image));
+  const auto* fallback = dynamic_cast<const QtPicture*>(preview.Fallback().get());
+  return fallback != nullptr ? QIcon(fallback->Pixmap()) : QIcon();
+}
+
 }  // namespace
 
 QtListView::QtListView(QWidget* parent)
@@ -272,13 +280,7 @@ QIcon QtListView::IconOf(std::size_t row) const {
     return fallback != nullptr ? QIcon(fallback->Pixmap()) : QIcon();
   }
   if (preview != nullptr) {
-    const QImage image = preview->DecodeOrNull();
-    if (!image.isNull()) {
-      icon = PictureIcon(QPixmap::fromImage(image));
-    } else if (const auto* fallback = dynamic_cast<const QtPicture*>(preview->Fallback().get())) {
-      // Not a picture after all: drawn as the picture the program gave for that case.
-      icon = QIcon(fallback->Pixmap());
-    }
+    icon = IconOfPreview(*preview, preview->DecodeOrNull());
   } else if (const auto* builtIn = dynamic_cast<const QtPicture*>(picture)) {
     icon = QIcon(builtIn->Pixmap());
   }
@@ -289,14 +291,7 @@ QIcon QtListView::IconOf(std::size_t row) const {
 void QtListView::ThumbnailRead(const platform::PicturePtr& picture, const QImage& image) {
   // A thumbnail of a list emptied meanwhile is not kept.
   if (reading_.erase(picture.get()) == 0) return;
-  const auto& preview = static_cast<const QtPreview&>(*picture);
-  QIcon icon;
-  if (!image.isNull()) {
-    icon = PictureIcon(QPixmap::fromImage(image));
-  } else if (const auto* fallback = dynamic_cast<const QtPicture*>(preview.Fallback().get())) {
-    icon = QIcon(fallback->Pixmap());
-  }
-  decoded_.Keep(picture, icon);
+  decoded_.Keep(picture, IconOfPreview(static_cast<const QtPreview&>(*picture), image));
   viewport()->update();
 }
 
