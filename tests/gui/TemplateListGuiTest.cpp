@@ -796,9 +796,18 @@ TEST(PictureIcons, DrawAsQtsOwn) {
   }
 }
 
+// Under the address sanitizer the heap is its allocator's: mallinfo2 reads nothing, and what is
+// freed is held back in its quarantine, so the process's memory says nothing of the program's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapIsTheSanitizers = true;
+#else
+constexpr bool kHeapIsTheSanitizers = false;
+#endif
+
 // Every preview decoded is a new picture: drawing thousands of them, as a long list scrolled up
 // and down for long does, leaves nothing behind once they are gone.
 TEST(PictureIcons, LeaveNothingBehindOnceDrawn) {
+  if (kHeapIsTheSanitizers) GTEST_SKIP() << "the heap is the address sanitizer's";
   QPixmapCache::clear();
   QImage canvas(64, 64, QImage::Format_ARGB32_Premultiplied);
   QPainter painter(&canvas);
@@ -828,6 +837,7 @@ std::int64_t HeapInUse() { return static_cast<std::int64_t>(mallinfo2().uordblks
 // A large category of packages with their thumbnails, scrolled down and up over and over as a
 // user browsing it would: once every row has been drawn, memory stays where it was.
 TEST_F(TemplateListGui, ScrollingALargeCategoryKeepsMemoryFlat) {
+  if (kHeapIsTheSanitizers) GTEST_SKIP() << "the heap is the address sanitizer's";
   const QString folder = Folder("Word/行銷業務");
   constexpr int kTemplates = 5000;
   LinkTemplates(folder, kTemplates, "ott", test::OpenDocumentTemplate(Qt::red));
