@@ -232,7 +232,10 @@ Services FakeProgram::ProgramServices(const RealParts& real) {
                   .pictures = Either(real.pictures, pictures),
                   .shell = Either(real.shell, shell),
                   .session = Either(real.session, session),
-                  .tabFaces = Either(real.tabFaces, tabFaces)};
+                  .tabFaces = Either(real.tabFaces, tabFaces),
+                  .background = Either(real.background, background),
+                  .findBar = Either(real.findBar, findBar),
+                  .variants = Either(real.variants, variants)};
 }
 
 void FakeSession::ReportError(const RuntimeError& error) {

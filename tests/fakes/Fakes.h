@@ -11,6 +11,9 @@
 
 #include "core/app/FormDesign.h"
 #include "core/app/frmMain.h"
+#include "fakes/FakeBackground.h"
+#include "fakes/FakeChineseVariants.h"
+#include "fakes/FakeFindBar.h"
 #include "fakes/NativePath.h"
 
 namespace quillmere::fakes {
@@ -151,10 +154,18 @@ class FakeListView : public Placed<platform::ListView> {
   void EnsureVisible(int index) override { ensuredVisible.push_back(index); }
   void SetIcons(const platform::ImageList* list) override { icons = list; }
   const platform::ImageList* Icons() const override { return icons; }
-  void SetNotice(platform::ListNotice shown) override { notice = shown; }
+  void SetNotice(platform::ListNotice shown) override {
+    notice = shown;
+    noticeSubject.clear();
+  }
+  void SetNoticeAbout(platform::ListNotice shown, const std::string& subject) override {
+    notice = shown;
+    noticeSubject = subject;
+  }
 
   std::vector<FakeItem> items;
   platform::ListNotice notice = platform::ListNotice::kNone;
+  std::string noticeSubject;
   bool keepListing = false;
   std::shared_ptr<const platform::ItemSource> listing;
   std::optional<std::string> selected;
@@ -305,6 +316,9 @@ struct RealParts {
   platform::Shell* shell = nullptr;
   platform::Session* session = nullptr;
   platform::TabFaces* tabFaces = nullptr;
+  platform::Background* background = nullptr;
+  platform::FindBar* findBar = nullptr;
+  const platform::ChineseVariants* variants = nullptr;
 };
 
 // The whole window on fakes, placed by the window's design-time data and wired so that size
@@ -333,6 +347,9 @@ struct FakeProgram {
   FakeShell shell;
   FakeSession session;
   FakeTabFaces tabFaces;
+  FakeBackground background;
+  FakeFindBar findBar;
+  FakeChineseVariants variants;
   frmMain form;
 
   ProgramState& state() { return form.State(); }

@@ -1,9 +1,13 @@
 // The services of the desktop that the window uses: its files, pictures, shell and session, and
-// what the tab strip shows to the keyboard and to assistive technologies.
+// what the tab strip shows to the keyboard and to assistive technologies; the threads that read
+// the collection; and the find bar.
 #pragma once
 
 #include "core/app/NamedMembersOnly.h"
+#include "core/ports/Background.h"
+#include "core/ports/ChineseVariants.h"
 #include "core/ports/FileSystem.h"
+#include "core/ports/FindBar.h"
 #include "core/ports/PictureLoader.h"
 #include "core/ports/Session.h"
 #include "core/ports/Shell.h"
@@ -19,6 +23,10 @@ struct Services {
   platform::Shell& shell;
   platform::Session& session;
   platform::TabFaces& tabFaces;
+  platform::Background& background;
+  // The find bar, and the variants of Chinese it matches names in.
+  platform::FindBar& findBar;
+  const platform::ChineseVariants& variants;
 };
 
 }  // namespace quillmere

@@ -21,7 +21,18 @@ frmMain::frmMain(Controls controls, Services services)
              .imlTemplate = c_.imlTemplate,
              .imlTopButton = c_.imlTopButton},
             {.files = s_.files, .pictures = s_.pictures, .shell = s_.shell, .session = s_.session},
-            state_, state_.TemplatesRoot) {}
+            state_, state_.TemplatesRoot),
+      search_({.bar = s_.findBar,
+               .lvwTemplate = c_.lvwTemplate,
+               .imlTemplate = c_.imlTemplate,
+               .imlTopButton = c_.imlTopButton},
+              {.files = s_.files,
+               .pictures = s_.pictures,
+               .shell = s_.shell,
+               .session = s_.session,
+               .variants = s_.variants,
+               .background = s_.background},
+              list_, state_.TemplatesRoot) {}
 
 void frmMain::Form_Load() {
   tabs_.Load();
@@ -106,6 +117,7 @@ void frmMain::ListWhileThePageIsAway() {
 bool frmMain::tblCategory_onclick(const platform::ClickedElement& clicked) {
   const auto category = pane_.ClickedCategory(clicked);
   if (!category) return false;
+  search_.End();
   ShowCategory(*category);
   pane_.CategoryChosen(*category);
   // The click was made on a page that has gone since, and the page shown marks another
@@ -118,6 +130,7 @@ bool frmMain::tblCategory_onclick(const platform::ClickedElement& clicked) {
 // The tab strip.
 
 void frmMain::ActivateTab(Int16 index) {
+  search_.End();
   tabs_.Activate(index);
   pane_.ApplicationChosen();
   ShowApplication();
@@ -136,6 +149,11 @@ void frmMain::picLogo_KeyDown(int& KeyCode, int Shift) {
 }
 
 void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
+  if ((KeyCode == kKeyF && Shift == kCtrlMask) || (KeyCode == kKeyF3 && Shift == 0)) {
+    KeyCode = 0;
+    search_.Open();
+    return;
+  }
   const auto tab = tabs_.TabForShortcut(KeyCode, Shift);
   if (!tab) return;
   KeyCode = 0;
@@ -146,7 +164,11 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
 
 void frmMain::ShowCategory(const std::string& FolderName) { list_.Show(FolderName); }
 
-void frmMain::ShowCategoryShown() { list_.ShowFirst(pane_.CategoryShown()); }
+void frmMain::ShowCategoryShown() {
+  // The list keeps the search's results until the search ends.
+  if (search_.ShowsResults()) return;
+  list_.ShowFirst(pane_.CategoryShown());
+}
 
 void frmMain::lvwTemplate_MouseDown(int, int, float, float) { list_.MouseDown(); }
 
@@ -159,5 +181,39 @@ void frmMain::lvwTemplate_MouseUp(int Button, int, float, float) { list_.MouseUp
 void frmMain::lvwTemplate_KeyDown(int KeyCode, int) { list_.KeyDown(KeyCode); }
 
 void frmMain::lvwTemplate_KeyUp(int KeyCode, int) { list_.KeyUp(KeyCode); }
+
+// The find bar.
+
+void frmMain::txtFind_Change(const std::string& text) {
+  const bool showed = search_.ShowsResults();
+  // An emptied field brings the category back, as its display shows it.
+  if (!search_.Find(text) && showed) ShowCategoryShown();
+}
+
+void frmMain::txtFind_KeyDown(int& KeyCode, int) {
+  if (KeyCode == kKeyEscape) {
+    KeyCode = 0;
+    CloseFind();
+    return;
+  }
+  if (KeyCode != kKeyReturn || !search_.ShowsResults()) return;
+  // Enter opens the chosen result, or the only one, as Enter in the list does.
+  const auto only = search_.OnlyResult();
+  if (!c_.lvwTemplate.SelectedKey() && only) {
+    list_.ItemClick(*only);
+  } else {
+    list_.KeyDown(KeyCode);
+  }
+}
+
+void frmMain::txtFind_KeyUp(int KeyCode, int) {
+  if (KeyCode == kKeyReturn && search_.ShowsResults()) list_.KeyUp(KeyCode);
+}
+
+void frmMain::cmdFindClose_Click() { CloseFind(); }
+
+void frmMain::CloseFind() {
+  if (search_.End()) ShowCategoryShown();
+}
 
 }  // namespace quillmere

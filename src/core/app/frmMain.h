@@ -9,6 +9,7 @@
 #include "core/app/ProgramState.h"
 #include "core/app/Services.h"
 #include "core/categories/CategoryPane.h"
+#include "core/search/TemplateSearch.h"
 #include "core/tabs/TabStrip.h"
 #include "core/templates/TemplateList.h"
 
@@ -54,11 +55,19 @@ class frmMain {
   void lvwTemplate_KeyDown(int KeyCode, int Shift);
   void lvwTemplate_KeyUp(int KeyCode, int Shift);
 
+  // The find bar: its field's text changed, a key in its field (one taken is set to 0), its
+  // close button.
+  void txtFind_Change(const std::string& text);
+  void txtFind_KeyDown(int& KeyCode, int Shift);
+  void txtFind_KeyUp(int KeyCode, int Shift);
+  void cmdFindClose_Click();
+
  private:
   void RedrawTabStrip();
   void RecoverPage(const platform::PageFault& fault);
   void ListWhileThePageIsAway();
   void ShowCategoryShown();
+  void CloseFind();
 
   Controls c_;
   Services s_;
@@ -66,6 +75,7 @@ class frmMain {
   TabStrip tabs_;
   CategoryPane pane_;
   TemplateList list_;
+  TemplateSearch search_;
 };
 
 }  // namespace quillmere

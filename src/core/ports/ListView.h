@@ -37,6 +37,7 @@ class ItemSource {
 enum class ListNotice {
   kNone,
   kNoTemplates,  // the category shown has no templates
+  kNoResults,    // a search found no template: said with what was searched for
 };
 
 class ListView : public Control {
@@ -63,6 +64,10 @@ class ListView : public Control {
   virtual const ImageList* Icons() const = 0;
   // Shown while the list has no items; kNone leaves it blank.
   virtual void SetNotice(ListNotice notice) = 0;
+  // The same, with what the notice is about (the query a search found nothing for).
+  virtual void SetNoticeAbout(ListNotice notice, const std::string& /*subject*/) {
+    SetNotice(notice);
+  }
 };
 
 }  // namespace quillmere::platform

@@ -25,6 +25,8 @@ inline constexpr int kKeyUp = 38;
 inline constexpr int kKeyRight = 39;
 inline constexpr int kKeyDown = 40;
 inline constexpr int kKeyDelete = 46;
+inline constexpr int kKeyF = 'F';
+inline constexpr int kKeyF3 = 114;
 // Digits and letters are their own codes: '0' to '9', 'A' to 'Z'.
 inline constexpr int kKey0 = '0';
 inline constexpr int kKey1 = '1';

@@ -1,0 +1,22 @@
+#include "core/search/SearchResults.h"
+
+namespace quillmere {
+
+void SearchResults::Add(const std::shared_ptr<const Place>& place, std::size_t row) {
+  if (places_.empty() || places_.back() != place) places_.push_back(place);
+  results_.push_back(
+      {static_cast<std::uint32_t>(places_.size() - 1), static_cast<std::uint32_t>(row)});
+  keys_.push_back(std::string(place->prefix).append(place->rows->Key(row)));
+}
+
+std::string SearchResults::Description(std::size_t row) const {
+  return Rows(row).Description(At(row)).append("\n").append(PlaceOf(row).name);
+}
+
+std::string SearchResults::IconKey(std::size_t row) const {
+  const Place& place = PlaceOf(row);
+  return Rows(row).HasOwnIcon(At(row)) ? place.prefix + Rows(row).IconKey(At(row))
+                                       : place.defaultIconKey;
+}
+
+}  // namespace quillmere
