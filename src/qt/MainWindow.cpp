@@ -57,6 +57,7 @@ MainWindow::MainWindow() : Timer1(kDesign.Timer1.Interval), imlTopButton(TopButt
   fraBottom = Band(picMain, kDesign.fraBottom);
   fraTop = Band(picMain, kDesign.fraTop);
   lvwTemplate = new QtListView(picMain);
+  fraFind = new QtFindBar(*lvwTemplate);
   Place(*lvwTemplate, kDesign.lvwTemplate);
 
   // The bands lie over the browser: its edges are tucked under them.

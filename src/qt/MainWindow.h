@@ -7,6 +7,7 @@
 #include "qt/controls/QtPictureBox.h"
 #include "qt/controls/QtTimer.h"
 #include "qt/controls/QtWindow.h"
+#include "qt/list/QtFindBar.h"
 #include "qt/list/QtListView.h"
 #include "qt/tabs/QtTabStrip.h"
 #include "qt/web/QtBrowser.h"
@@ -35,6 +36,8 @@ class MainWindow : public QtWindow {
   QtFrame* fraBottom;
   QtFrame* fraTop;
   QtListView* lvwTemplate;
+  // Along the bottom of the list, shown only when asked for.
+  QtFindBar* fraFind;
   QtBrowser* ieCategory;
   QtTimer Timer1;
   const platform::ImageList imlTopButton;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QThreadPool>
 
 #include "qt/controls/QtEvents.h"
 
@@ -15,6 +17,31 @@ DesktopPrograms DesktopOf(const QProcessEnvironment& environment) {
   programs.environment = environment;
   return programs;
 }
+
+// Work on the collection on Qt's pool of threads, its answer delivered on the window's thread,
+// through post, while the window lives.
+class PoolBackground : public platform::Background {
+ public:
+  using Post = std::function<void(std::function<void()>)>;
+  PoolBackground(QObject& window, Post post) : window_(&window), post_(std::move(post)) {}
+  void Start(platform::BackgroundJob job) override {
+    QThreadPool::globalInstance()->start([window = window_, post = post_,
+                                          job = std::move(job)]() mutable {
+      try {
+        if (job.work) job.work();
+      } catch (...) {
+        // Dropped: done still runs.
+      }
+      if (!window || !job.done) return;
+      QMetaObject::invokeMethod(
+          window.data(), [post, done = std::move(job.done)] { post(done); }, Qt::QueuedConnection);
+    });
+  }
+
+ private:
+  QPointer<QObject> window_;
+  Post post_;
+};
 
 }  // namespace
 
@@ -57,11 +84,16 @@ class QtProgram::InputHold : public QObject {
 QtProgram::QtProgram(const Options& options, QString collection)
     : shell_(options.opener ? QtShell(options.opener) : QtShell(DesktopOf(options.environment))),
       session_(&window_, options.messages, options.programFolder, std::move(collection)),
+      background_(std::make_unique<PoolBackground>(
+          window_, [this](std::function<void()> news) { dispatcher_.Post(std::move(news)); })),
       form_(window_.ProgramControls(), Services{.files = files_,
                                                 .pictures = pictures_,
                                                 .shell = shell_,
                                                 .session = session_,
-                                                .tabFaces = *window_.picLogo}),
+                                                .tabFaces = *window_.picLogo,
+                                                .background = *background_,
+                                                .findBar = *window_.fraFind,
+                                                .variants = variants_}),
       dispatcher_(session_),
       inputHold_(std::make_unique<InputHold>(window_, dispatcher_)) {
   shell_.SetReporter(
@@ -129,6 +161,13 @@ void QtProgram::Wire() {
           Queued([&form](int keyCode, int shift) { form.lvwTemplate_KeyDown(keyCode, shift); }));
   Connect(list.onKeyUp,
           Queued([&form](int keyCode, int shift) { form.lvwTemplate_KeyUp(keyCode, shift); }));
+  QtFindBar& bar = *window_.fraFind;
+  Connect(bar.onChange, Queued([&form](const std::string& text) { form.txtFind_Change(text); }));
+  Connect(bar.onKeyDown,
+          Through([&form](int& keyCode, int shift) { form.txtFind_KeyDown(keyCode, shift); }));
+  Connect(bar.onKeyUp,
+          Queued([&form](int keyCode, int shift) { form.txtFind_KeyUp(keyCode, shift); }));
+  Connect(bar.onClose, Queued([&form] { form.cmdFindClose_Click(); }));
 }
 
 QtProgram::~QtProgram() {

@@ -14,6 +14,7 @@
 #include "qt/desktop/QtShell.h"
 #include "qt/images/QtPictureLoader.h"
 #include "std/DiskFileSystem.h"
+#include "std/OpenccVariants.h"
 
 namespace quillmere::qt {
 
@@ -57,6 +58,8 @@ class QtProgram {
   QtPictureLoader pictures_;
   QtShell shell_;
   QtSession session_;
+  platform::OpenccVariants variants_;
+  std::unique_ptr<platform::Background> background_;
   frmMain form_;
   Dispatcher dispatcher_;
   std::unique_ptr<InputHold> inputHold_;

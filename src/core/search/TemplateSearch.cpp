@@ -1,5 +1,7 @@
 #include "core/search/TemplateSearch.h"
 
+#include <algorithm>
+
 #include "core/runtime/Path.h"
 #include "core/search/SearchForm.h"
 #include "core/tabs/Applications.h"
@@ -72,7 +74,13 @@ void TemplateSearch::Read(std::size_t slot) {
       categories_[slot].forms = std::move(*forms);
       categories_[slot].found = place;
     }
-    if (!queryForm_.empty()) Show();
+    // A category with no result leaves the results as they are, unless it was the last to
+    // answer and nothing was found.
+    if (queryForm_.empty()) return;
+    const bool found = std::ranges::any_of(
+        categories_[slot].forms,
+        [this](const std::string& form) { return ContainsQuery(form, queryForm_); });
+    if (found || (unanswered_ == 0 && shown_ && shown_->Size() == 0)) Show();
   };
   s_.background.Start(std::move(job));
 }

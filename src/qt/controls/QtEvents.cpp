@@ -83,6 +83,8 @@ int KeyCodeOf(int qtKey) {
       return kKeyDown;
     case Qt::Key_Delete:
       return kKeyDelete;
+    case Qt::Key_F3:
+      return kKeyF3;
     default:
       // Letters and digits are their own codes; other keys have none here.
       static_assert(Qt::Key_A == kKeyA && Qt::Key_Z == kKeyZ && Qt::Key_0 == kKey0 &&

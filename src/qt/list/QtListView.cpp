@@ -246,8 +246,11 @@ void QtListView::EnsureVisible(int index) {
   if (target.isValid()) scrollTo(target);
 }
 
-void QtListView::SetNotice(platform::ListNotice notice) {
+void QtListView::SetNotice(platform::ListNotice notice) { SetNoticeAbout(notice, {}); }
+
+void QtListView::SetNoticeAbout(platform::ListNotice notice, const std::string& subject) {
   notice_ = notice;
+  noticeSubject_ = QString::fromStdString(subject);
   viewport()->update();
 }
 
@@ -324,8 +327,13 @@ void QtListView::paintEvent(QPaintEvent* event) {
   if (notice_ == platform::ListNotice::kNone) return;
   QPainter painter(viewport());
   painter.setPen(palette().color(QPalette::Text));
+  const QString words =
+      notice_ == platform::ListNotice::kNoResults
+          ? QCoreApplication::translate("QtListView", "No template's name contains \u201C%1\u201D.")
+                .arg(noticeSubject_)
+          : QCoreApplication::translate("QtListView", "This category has no templates.");
   painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                   QCoreApplication::translate("QtListView", "This category has no templates."));
+                   words);
 }
 
 void QtListView::mousePressEvent(QMouseEvent* event) { Press(event, onItemClick); }

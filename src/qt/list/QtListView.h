@@ -42,6 +42,9 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   void SetIcons(const platform::ImageList* icons) override;
   const platform::ImageList* Icons() const override { return icons_; }
   void SetNotice(platform::ListNotice notice) override;
+  void SetNoticeAbout(platform::ListNotice notice, const std::string& subject) override;
+  // Keeps items clear of the bottom height pixels, where the find bar lies.
+  void ReserveBottom(int height) { setViewportMargins(0, 0, 0, height); }
 
   // What an item shows, by position, and where it stands on the screen.
   QString Caption(int row) const;
@@ -117,6 +120,7 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   std::string tagFolder_;
   const platform::ImageList* icons_ = nullptr;
   platform::ListNotice notice_ = platform::ListNotice::kNone;
+  QString noticeSubject_;
   bool showPending_ = false;
   // The keys whose press the list received, with the focus kept since: only their release is
   // one of the list's (the Enter that closes a message box is released over the list).
