@@ -65,10 +65,39 @@ Without FOLDER the collection named by QUILLMERE_TEMPLATES is shown, and without
     </message>
 </context>
 <context>
+    <name>QtFindBar</name>
+    <message>
+        <source>Find templates</source>
+        <translation>尋找範本</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>關閉尋找列</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>結果</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n 個結果</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>搜尋結果</translation>
+    </message>
+</context>
+<context>
     <name>QtListView</name>
     <message>
         <source>This category has no templates.</source>
         <translation>這個類別目前沒有範本。</translation>
+    </message>
+    <message>
+        <source>No template&apos;s name contains “%1”.</source>
+        <translation>找不到名稱含有「%1」的範本。</translation>
     </message>
 </context>
 <context>
