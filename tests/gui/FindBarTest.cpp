@@ -12,6 +12,7 @@
 #include "gui/Captions.h"
 #include "gui/EventLoop.h"
 #include "qt/QtProgram.h"
+#include "qt/Translations.h"
 
 namespace quillmere::qt {
 namespace {
@@ -127,6 +128,17 @@ TEST_F(FindBarTest, F3OpensItAndTheOnlyResultOpensWithEnterFromTheField) {
   QTest::mouseClick(Bar().CloseButton(), Qt::LeftButton);
   EXPECT_FALSE(Bar().isVisible());
   ASSERT_TRUE(Shows({"企劃書", "客戶拜訪"}));
+}
+
+TEST_F(FindBarTest, SpeaksTheUsersLanguage) {
+  const Translations chinese(QLocale(QStringLiteral("zh_TW")));
+  ASSERT_TRUE(chinese.Complete());
+  Key(Qt::Key_F3);
+  Type(QStringLiteral("報價"));
+  ASSERT_TRUE(Shows({"報價單", "報價單"}));
+  EXPECT_EQ(List().accessibleName(), "搜尋結果");
+  EXPECT_EQ(Bar().Count()->text(), "2 個結果");
+  EXPECT_EQ(Bar().Field()->accessibleDescription(), "2 個結果");
 }
 
 }  // namespace
