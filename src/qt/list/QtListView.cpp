@@ -248,7 +248,21 @@ void QtListView::EnsureVisible(int index) {
 
 void QtListView::SetNotice(platform::ListNotice notice) {
   notice_ = notice;
+  // What the list says in place of items is what a screen reader hears of it.
+  setAccessibleDescription(NoticeText());
   viewport()->update();
+}
+
+QString QtListView::NoticeText() const {
+  switch (notice_) {
+    case platform::ListNotice::kNone:
+      return {};
+    case platform::ListNotice::kNoTemplates:
+      return QCoreApplication::translate("QtListView", "This category has no templates.");
+    case platform::ListNotice::kReading:
+      return QCoreApplication::translate("QtListView", "Reading…");
+  }
+  return {};
 }
 
 void QtListView::SetIcons(const platform::ImageList* icons) {
@@ -325,7 +339,7 @@ void QtListView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setPen(palette().color(QPalette::Text));
   painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                   QCoreApplication::translate("QtListView", "This category has no templates."));
+                   NoticeText());
 }
 
 void QtListView::mousePressEvent(QMouseEvent* event) { Press(event, onItemClick); }

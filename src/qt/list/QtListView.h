@@ -42,6 +42,8 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   void SetIcons(const platform::ImageList* icons) override;
   const platform::ImageList* Icons() const override { return icons_; }
   void SetNotice(platform::ListNotice notice) override;
+  // The line the list shows in place of items, in the user's language; empty for none.
+  QString NoticeText() const;
 
   // What an item shows, by position, and where it stands on the screen.
   QString Caption(int row) const;
