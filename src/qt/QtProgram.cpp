@@ -63,6 +63,7 @@ QtProgram::QtProgram(const Options& options, QString collection)
                                                 .session = session_,
                                                 .tabFaces = *window_.picLogo}),
       dispatcher_(session_),
+      background_(window_, [this](std::function<void()> f) { dispatcher_.Post(std::move(f)); }),
       inputHold_(std::make_unique<InputHold>(window_, dispatcher_)) {
   shell_.SetReporter(
       [this](const QString& message) { session_.ShowMessage(message.toStdString()); });
