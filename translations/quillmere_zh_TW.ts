@@ -96,6 +96,10 @@ Without FOLDER the collection named by QUILLMERE_TEMPLATES is shown, and without
         <translation>這個類別目前沒有範本。</translation>
     </message>
     <message>
+        <source>Reading…</source>
+        <translation>正在讀取…</translation>
+    </message>
+    <message>
         <source>No template&apos;s name contains “%1”.</source>
         <translation>找不到名稱含有「%1」的範本。</translation>
     </message>

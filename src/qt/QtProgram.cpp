@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QThreadPool>
 
 #include "qt/controls/QtEvents.h"
 
@@ -17,31 +15,6 @@ DesktopPrograms DesktopOf(const QProcessEnvironment& environment) {
   programs.environment = environment;
   return programs;
 }
-
-// Work on the collection on Qt's pool of threads, its answer delivered on the window's thread,
-// through post, while the window lives.
-class PoolBackground : public platform::Background {
- public:
-  using Post = std::function<void(std::function<void()>)>;
-  PoolBackground(QObject& window, Post post) : window_(&window), post_(std::move(post)) {}
-  void Start(platform::BackgroundJob job) override {
-    QThreadPool::globalInstance()->start([window = window_, post = post_,
-                                          job = std::move(job)]() mutable {
-      try {
-        if (job.work) job.work();
-      } catch (...) {
-        // Dropped: done still runs.
-      }
-      if (!window || !job.done) return;
-      QMetaObject::invokeMethod(
-          window.data(), [post, done = std::move(job.done)] { post(done); }, Qt::QueuedConnection);
-    });
-  }
-
- private:
-  QPointer<QObject> window_;
-  Post post_;
-};
 
 }  // namespace
 
@@ -84,17 +57,16 @@ class QtProgram::InputHold : public QObject {
 QtProgram::QtProgram(const Options& options, QString collection)
     : shell_(options.opener ? QtShell(options.opener) : QtShell(DesktopOf(options.environment))),
       session_(&window_, options.messages, options.programFolder, std::move(collection)),
-      background_(std::make_unique<PoolBackground>(
-          window_, [this](std::function<void()> news) { dispatcher_.Post(std::move(news)); })),
       form_(window_.ProgramControls(), Services{.files = files_,
                                                 .pictures = pictures_,
                                                 .shell = shell_,
                                                 .session = session_,
                                                 .tabFaces = *window_.picLogo,
-                                                .background = *background_,
+                                                .background = background_,
                                                 .findBar = *window_.fraFind,
                                                 .variants = variants_}),
       dispatcher_(session_),
+      background_(window_, [this](std::function<void()> f) { dispatcher_.Post(std::move(f)); }),
       inputHold_(std::make_unique<InputHold>(window_, dispatcher_)) {
   shell_.SetReporter(
       [this](const QString& message) { session_.ShowMessage(message.toStdString()); });

@@ -23,7 +23,18 @@ class TemplateSearchTest : public ::testing::Test {
     program.files.folders["/opt/kit/Templates/Excel/財務會計"] = {"報價單.xlt", "Memo.doc"};
     program.files.folders["/opt/kit/Templates/The Web/相簿"] = {"ＡＢＣ１ 相簿.url"};
     program.LoadPage();
+    // From here on, every reading answers when the test says.
+    program.background.hold = true;
   }
+
+  // Opens the search with a key; its readings are counted from here.
+  void Open(int keyCode, int shift = 0) {
+    first_ = program.background.held.size();
+    Key(keyCode, shift);
+  }
+  // Answers the search's reading of the category at this place of the catalogue.
+  void AnswerSearch(std::size_t at) { program.background.Answer(first_ + at); }
+  void AnswerAll() { program.background.AnswerAll(); }
 
   void Key(int keyCode, int shift = 0) {
     program.form.Form_KeyDown(keyCode, shift);
@@ -52,14 +63,15 @@ class TemplateSearchTest : public ::testing::Test {
   }
 
   FakeProgram program;
+  std::size_t first_ = 0;
 };
 
 TEST_F(TemplateSearchTest, ReadsEveryCategoryOffTheWindowsThreadAndFindsInCatalogueOrder) {
   const std::size_t listedBefore = program.files.opened.size();
-  Key(kKeyF, kCtrlMask);
+  Open(kKeyF, kCtrlMask);
   EXPECT_TRUE(program.findBar.visible);
   // Nothing read yet: every category waits for a thread.
-  EXPECT_EQ(program.background.waiting.size(), kCategories);
+  EXPECT_EQ(program.background.Waiting(), kCategories);
   EXPECT_EQ(program.files.opened.size(), listedBefore);
   EXPECT_EQ(program.Listed(), std::vector<std::string>{"Plan.dot"});
 
@@ -67,15 +79,15 @@ TEST_F(TemplateSearchTest, ReadsEveryCategoryOffTheWindowsThreadAndFindsInCatalo
   EXPECT_TRUE(program.lvwTemplate.items.empty());
   EXPECT_EQ(program.lvwTemplate.notice, platform::ListNotice::kNone);  // more may come
   // Excel's category answers first, then Word's: the list follows the catalogue.
-  program.background.Run(7 + 2);
+  AnswerSearch(7 + 2);
   EXPECT_EQ(Captions(), std::vector<std::string>{"報價單"});
-  program.background.Run(1);
+  AnswerSearch(1);
   EXPECT_EQ(Captions(), (std::vector<std::string>{"報價單", "報價單"}));
   EXPECT_EQ(Tags(), (std::vector<std::string>{
                         test::Native("/opt/kit/Templates/Word/行政管理/報價單.dotx"),
                         test::Native("/opt/kit/Templates/Excel/財務會計/報價單.xlt")}));
   EXPECT_EQ(program.findBar.count, 2u);
-  program.background.RunAll();
+  AnswerAll();
 
   // Each says where it lives; the same caption in two places has two places.
   program.lvwTemplate.keepListing = true;
@@ -100,11 +112,11 @@ TEST_F(TemplateSearchTest, ReadsEveryCategoryOffTheWindowsThreadAndFindsInCatalo
 }
 
 TEST_F(TemplateSearchTest, SaysItFoundNothingOnceEveryCategoryHasAnswered) {
-  Key(kKeyF3);
+  Open(kKeyF3);
   Type("傳真");
-  program.background.Run();
+  AnswerSearch(0);
   EXPECT_EQ(program.lvwTemplate.notice, platform::ListNotice::kNone);
-  program.background.RunAll();
+  AnswerAll();
   EXPECT_EQ(program.lvwTemplate.notice, platform::ListNotice::kNoResults);
   EXPECT_EQ(program.lvwTemplate.noticeSubject, "傳真");
   EXPECT_EQ(program.findBar.count, 0u);
@@ -112,29 +124,32 @@ TEST_F(TemplateSearchTest, SaysItFoundNothingOnceEveryCategoryHasAnswered) {
 
 TEST_F(TemplateSearchTest, LeavingBringsTheCategoryBack) {
   program.form.tblCategory_onclick({"item5", "傳真與備忘錄"});
+  AnswerAll();
   const std::vector<std::string> category{"Fax.dot", "Memo.dot"};
   ASSERT_EQ(program.Listed(), category);
 
   // Opened and closed unused, the list is never touched.
-  Key(kKeyF, kCtrlMask);
-  program.background.RunAll();
-  const int doEvents = program.session.doEvents;
+  Open(kKeyF, kCtrlMask);
+  AnswerAll();
+  const int started = program.background.started;
   int escape = kKeyEscape;
   program.form.txtFind_KeyDown(escape, 0);
   EXPECT_EQ(escape, 0);
   EXPECT_FALSE(program.findBar.visible);
-  EXPECT_EQ(program.session.doEvents, doEvents);
+  EXPECT_EQ(program.background.started, started);  // no listing read again
+  EXPECT_EQ(program.Listed(), category);
 
   // Esc, the close button, an emptied field.
   for (int way = 0; way < 3; ++way) {
     SCOPED_TRACE(way);
-    Key(kKeyF, kCtrlMask);
-    program.background.RunAll();
+    Open(kKeyF, kCtrlMask);
+    AnswerAll();
     Type("單");
     ASSERT_EQ(Captions(), (std::vector<std::string>{"請假單", "報價單", "報價單"}));
     if (way == 0) program.form.txtFind_KeyDown(escape = kKeyEscape, 0);
     if (way == 1) program.form.cmdFindClose_Click();
     if (way == 2) Type("");
+    AnswerAll();
     EXPECT_EQ(program.Listed(), category);
     EXPECT_EQ(program.findBar.visible, way == 2);
     if (way == 2) program.form.cmdFindClose_Click();
@@ -143,29 +158,31 @@ TEST_F(TemplateSearchTest, LeavingBringsTheCategoryBack) {
 }
 
 TEST_F(TemplateSearchTest, APressEndsTheSearchAndItsLateAnswersAreDropped) {
-  Key(kKeyF, kCtrlMask);
+  Open(kKeyF, kCtrlMask);
   Type("單");
-  program.background.Run(7 + 2);
+  AnswerSearch(7 + 2);
   // A tab press, answered as ever; what the search still reads never shows.
   PressExcelTab();
   EXPECT_FALSE(program.findBar.visible);
+  program.background.Answer(program.background.held.size() - 1);  // the tab's listing
   const std::vector<std::string> excel = program.Listed();
   EXPECT_EQ(excel, std::vector<std::string>{"Budget.xlt"});
-  program.background.RunAll();
+  AnswerAll();
   EXPECT_EQ(program.Listed(), excel);
 
   // A category press, the same.
-  Key(kKeyF, kCtrlMask);
+  Open(kKeyF, kCtrlMask);
   Type("單");
-  program.background.RunAll();
+  AnswerAll();
   program.form.tblCategory_onclick({"item1", "行銷業務"});
   EXPECT_FALSE(program.findBar.visible);
+  AnswerAll();
   EXPECT_EQ(program.Listed(), excel);
 }
 
 TEST_F(TemplateSearchTest, OpensAResultAsTheListOpensATemplate) {
-  Key(kKeyF, kCtrlMask);
-  program.background.RunAll();
+  Open(kKeyF, kCtrlMask);
+  AnswerAll();
   const std::string leave = test::Native("/opt/kit/Templates/Word/行政管理/請假單.dot");
 
   // Enter in the field on the only result.
@@ -193,8 +210,8 @@ TEST_F(TemplateSearchTest, OpensAResultAsTheListOpensATemplate) {
 TEST_F(TemplateSearchTest, FindsBig5NamesByTheirShownCaption) {
   program.files.big5["\xB3\xF8\xBB\xF9"] = "報價";
   program.files.folders["/opt/kit/Templates/PowerPoint/簡報"] = {"\xB3\xF8\xBB\xF9.pot"};
-  Key(kKeyF, kCtrlMask);
-  program.background.RunAll();
+  Open(kKeyF, kCtrlMask);
+  AnswerAll();
   Type("报价");
   EXPECT_EQ(Captions(), (std::vector<std::string>{"報價單", "報價單", "報價"}));
   EXPECT_EQ(program.lvwTemplate.items[2].tag,

@@ -11,7 +11,6 @@
 
 #include "core/app/FormDesign.h"
 #include "core/app/frmMain.h"
-#include "fakes/FakeBackground.h"
 #include "fakes/FakeChineseVariants.h"
 #include "fakes/FakeFindBar.h"
 #include "fakes/NativePath.h"
@@ -292,6 +291,32 @@ class FakeTabFaces : public platform::TabFaces {
  public:
   void ShowTabs(const std::vector<platform::TabFace>& tabs) override { shown.push_back(tabs); }
   std::vector<std::vector<platform::TabFace>> shown;
+};
+
+// Runs each job at once, inside Start, as a disk that answers before anything else can happen.
+// Holding, it keeps the jobs until the test answers them, in any order, or tells one slow.
+class FakeBackground : public platform::Background {
+ public:
+  void Start(platform::BackgroundJob job) override;
+  // Runs job at's work, where it has not run yet, then its done.
+  void Answer(std::size_t at);
+  // Runs job at's work alone: it has read, and its answer is on its way.
+  void Work(std::size_t at);
+  // Answers the jobs held, oldest first, and those they start meanwhile.
+  void AnswerAll();
+  // Runs job at's slow.
+  void Slow(std::size_t at);
+  // The jobs held that have not been answered.
+  std::size_t Waiting() const;
+
+  bool hold = false;
+  struct Held {
+    platform::BackgroundJob job;
+    bool worked = false;
+    bool answered = false;
+  };
+  std::vector<Held> held;
+  int started = 0;
 };
 
 // Real controls and services that take the place of fakes in a program that mixes the two: the

@@ -63,6 +63,14 @@ class FindBarTest : public ::testing::Test {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
   }
 
+  // Saves what the window shows where QUILLMERE_SCREENSHOTS names a folder, for a person to look.
+  void Screenshot(const QString& name) {
+    const QString where = qEnvironmentVariable("QUILLMERE_SCREENSHOTS");
+    if (where.isEmpty()) return;
+    eventloop::Pump(300);
+    program->Window().grab().save(where + "/" + name);
+  }
+
   test::TestTree folder;
   std::vector<QString> opened;
   std::vector<QString> messages;
@@ -86,6 +94,7 @@ TEST_F(FindBarTest, FindsAcrossTheCollectionOpensAResultAndBringsTheCategoryBack
   EXPECT_EQ(Place(1), "報價單.xlt\nExcel \u203A 財務會計");
   EXPECT_EQ(List().accessibleName(), "Search results");
   EXPECT_EQ(Bar().Count()->text(), "2 result(s)");
+  Screenshot("find-same-caption-in-two-places.png");
 
   // Down into the results, Up back to the field; Enter on the chosen result opens it.
   Key(Qt::Key_Down);
@@ -102,9 +111,11 @@ TEST_F(FindBarTest, FindsAcrossTheCollectionOpensAResultAndBringsTheCategoryBack
   Bar().Field()->clear();
   QTest::keyClicks(Bar().Field(), QStringLiteral("abc1"));
   ASSERT_TRUE(Shows({"ＡＢＣ１預算"}));
+  Screenshot("find-results.png");
   QTest::keyClicks(Bar().Field(), QStringLiteral("x"));
   ASSERT_TRUE(Shows({}));
   EXPECT_EQ(Bar().Count()->text(), "0 result(s)");
+  Screenshot("find-no-results.png");
 
   // Esc: the bar goes and the category comes back as it was.
   Key(Qt::Key_Escape);

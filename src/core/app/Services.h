@@ -1,6 +1,6 @@
-// The services of the desktop that the window uses: its files, pictures, shell and session, and
-// what the tab strip shows to the keyboard and to assistive technologies; the threads that read
-// the collection; and the find bar.
+// The services of the desktop that the window uses: its files, pictures, shell and session, what
+// the tab strip shows to the keyboard and to assistive technologies, the threads the collection
+// is read on, and the find bar.
 #pragma once
 
 #include "core/app/NamedMembersOnly.h"

@@ -52,7 +52,8 @@ void TemplateSearch::Read(std::size_t slot) {
   place->defaultIconKey = DefaultIconKey(category.app.Text);
   const platform::PicturePtr defaultIcon = c_.imlTopButton.Item(category.app.DefaultIcon);
   auto forms = std::make_shared<std::vector<std::string>>();
-  const TemplateList::Services rowServices{s_.files, previews_, s_.shell, s_.session};
+  const TemplateList::Services rowServices{s_.files, previews_, s_.shell, s_.session,
+                                           s_.background};
   const platform::ChineseVariants& variants = s_.variants;
   platform::BackgroundJob job;
   job.work = [rowServices, &variants, place, forms, folder = category.application,
