@@ -6,7 +6,14 @@ void SearchResults::Add(const std::shared_ptr<const Place>& place, std::size_t r
   if (places_.empty() || places_.back() != place) places_.push_back(place);
   results_.push_back(
       {static_cast<std::uint32_t>(places_.size() - 1), static_cast<std::uint32_t>(row)});
-  keys_.push_back(std::string(place->prefix).append(place->rows->Key(row)));
+  keys_.append(place->prefix).append(place->rows->Key(row));
+  keyEnds_.push_back(static_cast<std::uint32_t>(keys_.size()));
+}
+
+std::string_view SearchResults::Key(std::size_t row) const {
+  const std::size_t end = keyEnds_.at(row);
+  const std::size_t begin = row == 0 ? 0 : keyEnds_[row - 1];
+  return std::string_view(keys_).substr(begin, end - begin);
 }
 
 std::string SearchResults::Description(std::size_t row) const {

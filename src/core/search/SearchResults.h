@@ -26,11 +26,12 @@ class SearchResults : public platform::ItemSource {
     std::string defaultIconKey;
   };
 
-  // Adds the row of place's rows at the end.
+  // Adds the row of place's rows at the end. The rows are asked for only once every result has
+  // been added.
   void Add(const std::shared_ptr<const Place>& place, std::size_t row);
 
   std::size_t Size() const override { return results_.size(); }
-  std::string_view Key(std::size_t row) const override { return keys_.at(row); }
+  std::string_view Key(std::size_t row) const override;
   std::string Text(std::size_t row) const override { return Rows(row).Text(At(row)); }
   // The caption with its extension, and its place.
   std::string Description(std::size_t row) const override;
@@ -50,7 +51,10 @@ class SearchResults : public platform::ItemSource {
 
   std::vector<std::shared_ptr<const Place>> places_;
   std::vector<Result> results_;
-  std::vector<std::string> keys_;
+  // Every result's key, one after another, and where each ends: one string for all of them,
+  // which a keystroke with many results makes at once.
+  std::string keys_;
+  std::vector<std::uint32_t> keyEnds_;
 };
 
 }  // namespace quillmere
