@@ -149,8 +149,6 @@ int main(int argc, char** argv) {
   };
   readFloor();  // the file cache warm for every figure alike
 
-  malloc_trim(0);
-  const double baseline = ResidentMiB();
   std::vector<double> opens, firsts, alls, floors, memories, backs;
   for (int rep = 0; rep < 5; ++rep) {
     floors.push_back(readFloor());
@@ -237,8 +235,11 @@ int main(int argc, char** argv) {
       timer.start();
       const int paints = list.paints;
       form.txtFind_Change(query);
+      const double handled = Ms(timer);
       while (list.paints == paints) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
       keys.push_back(Ms(timer));
+      if (qEnvironmentVariableIsSet("QUILLMERE_BENCH_SPLIT"))
+        std::fprintf(stderr, "%s: handler %.1f ms, painted %.1f ms\n", query, handled, keys.back());
     }
     const Summary k = Summarise(keys), fl = Summarise(floorsK);
     worst = std::max(worst, k.p95);

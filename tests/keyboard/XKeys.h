@@ -12,4 +12,10 @@ namespace quillmere::qt {
 // when the program is not on an X display.
 bool PressKey(unsigned long key, std::initializer_list<unsigned long> held = {});
 
+// Gives a character that no key of the keyboard types a key of its own, one the keyboard leaves
+// unused, as a keyboard for that script would have it, and returns its key symbol for PressKey;
+// 0 where there is no display or no unused key. The windows learn of the new key from the
+// server's notice, which they must have taken before the key is pressed.
+unsigned long MapCharacter(char32_t character);
+
 }  // namespace quillmere::qt
