@@ -21,23 +21,20 @@ frmMain::frmMain(Controls controls, Services services)
       list_({.lvwTemplate = c_.lvwTemplate,
              .imlTemplate = c_.imlTemplate,
              .imlTopButton = c_.imlTopButton},
-            {.files = s_.files,
-             .pictures = s_.pictures,
-             .shell = s_.shell,
-             .session = s_.session,
-             .background = s_.background},
-            state_, state_.TemplatesRoot),
+            ListServices(), state_, state_.TemplatesRoot),
       search_({.bar = s_.findBar,
                .lvwTemplate = c_.lvwTemplate,
                .imlTemplate = c_.imlTemplate,
                .imlTopButton = c_.imlTopButton},
-              {.files = s_.files,
-               .pictures = s_.pictures,
-               .shell = s_.shell,
-               .session = s_.session,
-               .variants = s_.variants,
-               .background = s_.background},
-              list_, state_.TemplatesRoot) {}
+              ListServices(), s_.variants, list_, state_.TemplatesRoot) {}
+
+TemplateList::Services frmMain::ListServices() {
+  return {.files = s_.files,
+          .pictures = s_.pictures,
+          .shell = s_.shell,
+          .session = s_.session,
+          .background = s_.background};
+}
 
 void frmMain::Form_Load() {
   tabs_.Load();

@@ -68,6 +68,8 @@ class frmMain {
   void ListWhileThePageIsAway();
   void ShowCategoryShown();
   void CloseFind();
+  // What the template list and the search read, open and report with.
+  TemplateList::Services ListServices();
 
   Controls c_;
   Services s_;

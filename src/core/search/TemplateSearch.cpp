@@ -18,11 +18,13 @@ std::string DefaultIconKey(const std::string& application) {
 
 }  // namespace
 
-TemplateSearch::TemplateSearch(Controls controls, Services services, TemplateList& list,
+TemplateSearch::TemplateSearch(Controls controls, TemplateList::Services services,
+                               const platform::ChineseVariants& variants, TemplateList& list,
                                const std::string& TemplatesRoot)
     : c_(controls),
-      s_(services),
       previews_(services.pictures),
+      s_{services.files, previews_, services.shell, services.session, services.background},
+      variants_(variants),
       list_(list),
       TemplatesRoot_(TemplatesRoot) {}
 
@@ -52,9 +54,8 @@ void TemplateSearch::Read(std::size_t slot) {
   place->defaultIconKey = DefaultIconKey(category.app.Text);
   const platform::PicturePtr defaultIcon = c_.imlTopButton.Item(category.app.DefaultIcon);
   auto forms = std::make_shared<std::vector<std::string>>();
-  const TemplateList::Services rowServices{s_.files, previews_, s_.shell, s_.session,
-                                           s_.background};
-  const platform::ChineseVariants& variants = s_.variants;
+  const TemplateList::Services rowServices = s_;
+  const platform::ChineseVariants& variants = variants_;
   platform::BackgroundJob job;
   job.work = [rowServices, &variants, place, forms, folder = category.application,
               app = category.app, name = category.category, defaultIcon] {
@@ -89,7 +90,7 @@ void TemplateSearch::Read(std::size_t slot) {
 bool TemplateSearch::Find(const std::string& query) {
   if (!active_) return false;
   query_ = query;
-  queryForm_ = SearchForm(query, s_.variants);
+  queryForm_ = SearchForm(query, variants_);
   if (queryForm_.empty()) {
     shown_.reset();
     c_.bar.ShowCount(std::nullopt);

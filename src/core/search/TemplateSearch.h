@@ -27,17 +27,9 @@ class TemplateSearch {
     platform::ImageList& imlTemplate;
     const platform::ImageList& imlTopButton;
   };
-  struct Services {
-    platform::FileSystem& files;
-    platform::PictureLoader& pictures;
-    platform::Shell& shell;
-    platform::Session& session;
-    const platform::ChineseVariants& variants;
-    platform::Background& background;
-  };
-
-  // Shows its results in list, which it empties as the list empties itself.
-  TemplateSearch(Controls controls, Services services, TemplateList& list,
+  // Reads and shows with the list's services; matches names in variants.
+  TemplateSearch(Controls controls, TemplateList::Services services,
+                 const platform::ChineseVariants& variants, TemplateList& list,
                  const std::string& TemplatesRoot);
 
   // Shows the bar; the first time, starts reading the collection.
@@ -68,8 +60,10 @@ class TemplateSearch {
   void Show();
 
   Controls c_;
-  Services s_;
   ListedPreviews previews_;
+  // The list's services, with previews_ for its pictures.
+  TemplateList::Services s_;
+  const platform::ChineseVariants& variants_;
   TemplateList& list_;
   const std::string& TemplatesRoot_;
   bool active_ = false;
