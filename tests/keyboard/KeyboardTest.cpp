@@ -121,29 +121,6 @@ TEST_F(KeyboardTest, WithoutAMouseSwitchesToExcelChoosesItsSecondCategoryAndOpen
   EXPECT_TRUE(FocusIn(Window().picLogo));
 }
 
-TEST_F(KeyboardTest, FindsATemplateTypedInSimplifiedCharactersAndOpensItWithEnter) {
-  const QStringList category = Listed();
-  Key(XK_f, {XK_Control_L});
-  ASSERT_TRUE(FocusIn(Window().fraFind));
-  // Chinese text as a keyboard types it: each character on a key of its own.
-  const unsigned long bao = MapCharacter(U'报'), jia = MapCharacter(U'价');
-  ASSERT_NE(bao, 0u);
-  ASSERT_NE(jia, 0u);
-  Pump(200);  // the window takes the server's notice of the new keys
-  Key(bao);
-  Key(jia);
-  ASSERT_TRUE(WaitFor([&] { return Window().fraFind->Field()->text() == QStringLiteral("报价"); }));
-  ASSERT_TRUE(ShowsTemplates({"報價單"}));
-  EXPECT_EQ(Window().lvwTemplate->accessibleName(), "Search results");
-  Screenshot("keyboard-find-results.png");
-  Key(XK_Return);
-  ASSERT_TRUE(WaitFor([&] { return !opened.empty(); }));
-  EXPECT_EQ(opened[0].toLocalFile(), kFolder + "/Templates/Word/商業文書/報價單.dot");
-  Key(XK_Escape);
-  ASSERT_TRUE(ShowsTemplates(category));
-  EXPECT_FALSE(Window().fraFind->isVisible());
-}
-
 TEST_F(KeyboardTest, ADesktopThatCannotOpenATemplateIsReportedAndTheProgramGoesOn) {
   desktopOpens = false;
   QtListView& list = *Window().lvwTemplate;
@@ -415,6 +392,36 @@ TEST_F(KeyboardTest, AScreenReaderSeesTheTabsTheListAndTheCategories) {
   ASSERT_TRUE(WaitFor([&] { return ActiveTab() == 1 && Listed().size() == 3; }));
   EXPECT_TRUE(strip->child(1)->state().selected);
   EXPECT_FALSE(strip->child(0)->state().selected);
+}
+
+TEST_F(KeyboardTest, FindsATemplateTypedInSimplifiedCharactersAndOpensItWithEnter) {
+  const QStringList category = Listed();
+  Key(XK_f, {XK_Control_L});
+  ASSERT_TRUE(FocusIn(Window().fraFind));
+  // Chinese text as a keyboard types it: each character on a key of its own.
+  const unsigned long bao = MapCharacter(U'报'), jia = MapCharacter(U'价');
+  ASSERT_NE(bao, 0u);
+  ASSERT_NE(jia, 0u);
+  Pump(200);  // the window takes the server's notice of the new keys
+  Key(bao);
+  Key(jia);
+  ASSERT_TRUE(WaitFor([&] { return Window().fraFind->Field()->text() == QStringLiteral("报价"); }));
+  ASSERT_TRUE(ShowsTemplates({"報價單"}));
+  // What a screen reader is told: the list is the results, and each result says where it lives.
+  QAccessibleInterface* results =
+      Find(QAccessible::queryAccessibleInterface(&Window()), QAccessible::List, "Search results");
+  ASSERT_NE(results, nullptr);
+  ASSERT_EQ(results->childCount(), 1);
+  EXPECT_EQ(results->child(0)->text(QAccessible::Name), "報價單");
+  EXPECT_EQ(results->child(0)->text(QAccessible::Description),
+            QStringLiteral("報價單.dot\nWord \u203A 商業文書"));
+  Screenshot("keyboard-find-results.png");
+  Key(XK_Return);
+  ASSERT_TRUE(WaitFor([&] { return !opened.empty(); }));
+  EXPECT_EQ(opened[0].toLocalFile(), kFolder + "/Templates/Word/商業文書/報價單.dot");
+  Key(XK_Escape);
+  ASSERT_TRUE(ShowsTemplates(category));
+  EXPECT_FALSE(Window().fraFind->isVisible());
 }
 
 }  // namespace
