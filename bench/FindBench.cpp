@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
       "報");  // the dictionaries read once, as any search after the first finds them
   QObject receiver;
   qt::QtBackground background(
-      receiver, [](std::function<void()> news) { news(); }, kReaders);
+      receiver, [](const std::function<void()>& news) { news(); }, kReaders);
   fakes::FakeProgram fakes({.lvwTemplate = &list,
                             .imlTopButton = &pictures,
                             .files = &disk,
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
         for (std::size_t at = next++; at < categories.size(); at = next++) {
           for (const platform::FileEntry& file : files.ListFolder(categories[at].folder).files) {
             const std::string caption = file.name.substr(0, file.name.rfind('.'));
-            names += SearchForm(caption, variants).size() > 0;
+            names += !SearchForm(caption, variants).empty();
           }
         }
       });

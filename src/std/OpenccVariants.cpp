@@ -2,6 +2,7 @@
 
 #include <opencc/opencc.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace quillmere::platform {
@@ -11,8 +12,11 @@ namespace {
 // Taiwan's standard forms first to OpenCC's Traditional ones, then to Simplified.
 constexpr const char* kConfiguration = "tw2s.json";
 
+// opencc_open's one failure value, as its interface defines it.
 bool Opened(void* converter) {
-  return converter != nullptr && converter != reinterpret_cast<void*>(static_cast<intptr_t>(-1));
+  return converter != nullptr &&
+         converter != reinterpret_cast<void*>(  // NOLINT(performance-no-int-to-ptr)
+                          static_cast<std::intptr_t>(-1));
 }
 
 }  // namespace
