@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QString>
 #include <algorithm>
@@ -51,6 +52,16 @@ class CountedList : public qt::QtListView {
  public:
   using QtListView::QtListView;
   int paints = 0;
+
+  // Runs the event loop until the list has been painted since paints was before, and the
+  // previews it drew, read off the window's thread, are painted too.
+  void WaitUntilPainted(int before) {
+    while (paints == before) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (PreviewsPending() == 0) return;
+    while (PreviewsPending() > 0) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The last picture read asked for its item to be painted again.
+    QApplication::processEvents();
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {

@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     const double filled = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     QApplication::processEvents();
     const double announced = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    while (list.paints == paints) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    list.WaitUntilPainted(paints);
     if (qEnvironmentVariableIsSet("QUILLMERE_BENCH_SPLIT")) {
       std::fprintf(stderr, "%s: filled %.1f, announced %.1f, painted %.1f ms\n", category.c_str(),
                    filled, announced, static_cast<double>(timer.nsecsElapsed()) / 1e6);

@@ -96,9 +96,8 @@ int main(int argc, char** argv) {
     timer.start();
     const int paints = list.paints;
     form.ShowCategory(category);
-    while (list.paints == paints || list.DecodedCount() < thumbnails) {
-      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
+    list.WaitUntilPainted(paints);
+    if (list.DecodedCount() < thumbnails) std::fprintf(stderr, "thumbnails missing\n");
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
   };
   show("empty", 0);

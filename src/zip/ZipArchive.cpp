@@ -253,7 +253,7 @@ std::unique_ptr<ArchiveReader> ZipArchive::Open(const std::string& path,
     zip_error_fini(&error);
     return nullptr;
   }
-  file.release();  // the source's now, let go of when it is freed
+  static_cast<void>(file.release());  // the source's now, let go of when it is freed
   zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
   zip_error_fini(&error);
   if (archive == nullptr) {

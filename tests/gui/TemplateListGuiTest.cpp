@@ -345,6 +345,12 @@ TEST_F(TemplateListGui, TodaysTemplatesShowTheirThumbnailsAndBig5NamesTheirText)
   EXPECT_TRUE(
       QTest::qWaitFor([&] { return Share(PictureArea(Drawn(), 4), Qt::yellow) > 0.97; }, 5000));
   EXPECT_TRUE(Empty(PictureArea(Drawn(), 0)));
+  // The caption stands where it stays once the picture is in.
+  const auto caption = [&](const QImage& shown, int row) {
+    const QRect item = list.ItemRect(row);
+    return shown.copy(item.left(), item.top() + 104, item.width(), item.height() - 104);
+  };
+  const QImage captionWhileRead = caption(screen, 0);
 
   archives->Let();
   EXPECT_TRUE(QTest::qWaitFor(
@@ -356,6 +362,7 @@ TEST_F(TemplateListGui, TodaysTemplatesShowTheirThumbnailsAndBig5NamesTheirText)
       },
       10000));
   Save(screen, "thumbnails.png");
+  EXPECT_EQ(caption(screen, 0), captionWhileRead);
   EXPECT_EQ(PictureArea(screen, 2), defaultPicture) << "no thumbnail";
   // A thumbnail of another shape is fitted, as a bitmap is.
   const QImage blue = PictureArea(screen, 1);
