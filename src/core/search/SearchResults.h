@@ -52,9 +52,11 @@ class SearchResults : public platform::ItemSource {
   std::vector<std::shared_ptr<const Place>> places_;
   std::vector<Result> results_;
   // Every result's key, one after another, and where each ends: one string for all of them,
-  // which a keystroke with many results makes at once.
-  std::string keys_;
-  std::vector<std::uint32_t> keyEnds_;
+  // made when the list first asks for a key (a keystroke's results are drawn before any is
+  // chosen, and most are never asked for), and kept from then on.
+  void MakeKeys() const;
+  mutable std::string keys_;
+  mutable std::vector<std::uint32_t> keyEnds_;
 };
 
 }  // namespace quillmere
