@@ -535,6 +535,7 @@ std::optional<Result> Run(const Options& options, Desk& display, const Kind& kin
                   place.height - kListTop - kListBottom};
   const Rect strip{place.x, place.y, place.width, kStripHeight};
   const std::vector<char> stripBefore = display.Grab(strip);
+  std::vector<Frame> frames{{0, display.Grab(list)}};
   const qint64 logMark = FileSize(log);
 
   // The pointer comes to the category, rests a moment as a hand does, and presses.
@@ -561,8 +562,6 @@ std::optional<Result> Run(const Options& options, Desk& display, const Kind& kin
     }
   }
   // The list watched until it and the share have both been quiet a while.
-  std::vector<Frame> frames;
-  frames.push_back({0, display.Grab(list)});
   double lastActivity = 0;
   qint64 logSize = FileSize(log);
   while (since.elapsed() < kGiveUpMs) {
