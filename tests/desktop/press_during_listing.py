@@ -1,14 +1,17 @@
 #!/usr/bin/python3
 # Drives the program's window from outside as a person does and watches it as fast as the display
 # allows: once the window is still, a click on a category whose folder answers slowly, a press on
-# the Excel tab 150 ms later, then every frame of the list and of the tab strip until the list and
-# the slow share have both been quiet a while, well after the slow listing answered. The slow
-# category's previews are pure red, Excel's pure blue.
+# the Excel tab as soon as the share has been asked for that folder (the listing under way, its
+# answer a round trip or more away), then every frame of the list and of the tab strip until the
+# list and the slow share have both been quiet a while, well after the slow listing answered. The
+# slow category holds three templates with pure red previews, Excel's first category one with a
+# pure blue preview: the list's second and third places are empty in every list shown but the slow
+# category's, whose captions would show there even before its previews.
 #
 # Passes when the press was answered (the strip redrawn) before the slow listing could have
-# answered, no frame ever showed a red preview, and the list settled on the blue ones. The share's
-# log (a line for each request as it starts) tells when the listing was asked for: its answer
-# comes a round trip later.
+# answered, no frame ever showed a red preview or anything in the second and third places, and the
+# list settled on the blue preview. The share's log (a line for each request as it starts) tells
+# when the listing was asked for: its answer comes a round trip later.
 #   press_during_listing.py WINDOW SHARE_LOG DELAY_MS
 import array
 import ctypes
@@ -25,7 +28,8 @@ CATEGORY = (55, 177)
 EXCEL_TAB = (295, 82)
 STRIP_HEIGHT = 97
 LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_BOTTOM = 182, 104, 7, 7
-PRESS_AFTER = 0.150
+# The list's second and third places, picture and caption, from the list's top left corner.
+PLACES = (138, 0, 276, 148)
 QUIET = 1.5
 GIVE_UP = 60
 
@@ -98,6 +102,10 @@ def count(pixels, colours):
     return sum(pixels.count(colour) for colour in colours)
 
 
+def blank(pixels):
+    return pixels.count(pixels[0]) == len(pixels)
+
+
 def click(x, y):
     xtest.XTestFakeMotionEvent(display, -1, x, y, 0)
     xtest.XTestFakeButtonEvent(display, 1, 1, 0)
@@ -118,6 +126,9 @@ whole = (left, top, width, height)
 strip = (left, top, width, STRIP_HEIGHT)
 listed = (left + LIST_LEFT, top + LIST_TOP, width - LIST_LEFT - LIST_RIGHT,
           height - LIST_TOP - LIST_BOTTOM)
+places = (listed[0] + PLACES[0], listed[1] + PLACES[1], PLACES[2], PLACES[3])
+if places[0] + places[2] > listed[0] + listed[2]:
+    sys.exit("the window is too narrow for three places in a row")
 
 # The window still (its page drawn, its first category shown) and the share quiet.
 start = time.monotonic()
@@ -131,13 +142,15 @@ while time.monotonic() - still_since < 1.0:
     last, last_log = now, now_log
     time.sleep(0.05)
 strip_before = grab(strip)
-if count(grab(listed), RED):
-    sys.exit("a red preview is on the screen before the click")
+if count(grab(listed), RED) or not blank(grab(places)):
+    sys.exit("the list shows something of the slow category before the click")
 log_mark = log_size()
 
 click(left + CATEGORY[0], top + CATEGORY[1])
 clicked = time.monotonic()
-while time.monotonic() - clicked < PRESS_AFTER:
+while log_size() == log_mark:
+    if time.monotonic() - clicked > GIVE_UP:
+        sys.exit("the click on the category never reached the share")
     time.sleep(0.001)
 click(left + EXCEL_TAB[0], top + EXCEL_TAB[1])
 pressed = time.monotonic() - clicked
@@ -150,7 +163,7 @@ def ms(seconds):
 # Every frame from the press on. Times are from the click.
 strip_answered = None        # the first frame with the strip redrawn
 listing_asked_after = None   # the listing was asked for later than this (the poll before its line)
-red_frames, first_red, last_red = 0, None, None
+foreign_frames, first_foreign, last_foreign = 0, None, None
 frames, list_changed, log_grew = 0, pressed, pressed
 previous_poll, seen_log = pressed, log_mark
 last_list = None
@@ -161,11 +174,10 @@ while True:
     if pixels != last_list:
         list_changed = at
         last_list = pixels
-    red = count(pixels, RED)
-    if red:
-        red_frames += 1
-        first_red = at if first_red is None else first_red
-        last_red = at
+    if count(pixels, RED) or not blank(grab(places)):
+        foreign_frames += 1
+        first_foreign = at if first_foreign is None else first_foreign
+        last_foreign = at
     if strip_answered is None and grab(strip) != strip_before:
         strip_answered = at
     size = log_size()
@@ -184,15 +196,18 @@ while True:
         break
 
 blue = count(last_list, BLUE)
+settled_blank = blank(grab(places))
 print(f"press {ms(pressed)} after the click; {frames} frames watched over {ms(at)}")
 print("strip redrawn at " + (ms(strip_answered) if strip_answered is not None else "never"))
 print("listing asked for " + (f"after {ms(listing_asked_after)}, answered after "
                               f"{ms(listing_asked_after + delay)}"
                               if listing_asked_after is not None else "never"))
 print(f"list last changed at {ms(list_changed)}; it ends with {blue} blue and "
-      f"{count(last_list, RED)} red pixels")
-if red_frames:
-    print(f"red previews in {red_frames} frames, from {ms(first_red)} to {ms(last_red)}")
+      f"{count(last_list, RED)} red pixels, its second and third places "
+      + ("empty" if settled_blank else "not empty"))
+if foreign_frames:
+    print(f"the slow category's previews or captions in {foreign_frames} frames, from "
+          f"{ms(first_foreign)} to {ms(last_foreign)}")
 
 failures = []
 if strip_answered is None:
@@ -200,12 +215,12 @@ if strip_answered is None:
 elif listing_asked_after is not None and strip_answered >= listing_asked_after + delay:
     failures.append(f"the press was answered at {ms(strip_answered)}, not before the slow "
                     f"listing could answer (after {ms(listing_asked_after + delay)})")
-if red_frames:
-    failures.append(f"the superseded category's previews were on the screen from "
-                    f"{ms(first_red)} to {ms(last_red)} after the click")
+if foreign_frames:
+    failures.append(f"the superseded category's templates were on the screen from "
+                    f"{ms(first_foreign)} to {ms(last_foreign)} after the click")
 if at > GIVE_UP:
     failures.append("the list or the share was still changing a minute after the click")
-if not blue or count(last_list, RED):
+if not blue or count(last_list, RED) or not settled_blank:
     failures.append("the list did not settle on Excel's templates")
 for failure in failures:
     print("FAIL: " + failure, file=sys.stderr)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The last action wins over a slow file server: Word's second category lives on a share that
 # answers every round trip 600 ms late, the rest of the collection on the local disk. A click on
-# that category, then a press on the Excel tab 150 ms later, before its listing has answered: the
-# press is answered at once, the list ends with Excel's templates, and nothing of the superseded
-# category ever comes on the screen, watched until well after its listing answered.
+# that category, then a press on the Excel tab once the share has been asked for its folder,
+# before its listing has answered: the press is answered before the listing could answer, the
+# list ends with Excel's templates, and nothing of the superseded category ever comes on the
+# screen, watched until well after its listing answered.
 #   press_wins_on_share_test.sh PROGRAM WORK_DIR
 set -uo pipefail
 here=$(dirname "$(realpath "$0")")
@@ -18,12 +19,13 @@ bitmap() { convert -size 102x102 "xc:$1" -type TrueColor "BMP3:$2"; }
 collection=$work/collection
 mkdir -p "$collection/Word/行銷業務" "$collection/Word/行政管理" "$collection/Excel/行銷業務" \
   "$work/slow"
+# Three templates in the slow category, red; one in Excel's first, blue.
 for name in 預算 報表 帳目; do
   echo dot >"$work/slow/$name.dot"
   bitmap '#ff0000' "$work/slow/${name}DOT.BMP"
-  echo xlt >"$collection/Excel/行銷業務/$name.xlt"
-  bitmap '#0000ff' "$collection/Excel/行銷業務/${name}XLT.BMP"
 done
+echo xlt >"$collection/Excel/行銷業務/損益表.xlt"
+bitmap '#0000ff' "$collection/Excel/行銷業務/損益表XLT.BMP"
 slowshare_mount "$work/slow" "$collection/Word/行政管理" "$delay" "$work/share.log" || exit 1
 
 start_program "$collection"
