@@ -683,6 +683,8 @@ std::string Cell(std::vector<double> samples) {
   char text[96];
   if (samples.size() == 1) {
     std::snprintf(text, sizeof text, "%.0f", samples[0]);
+  } else if (samples.size() == 2) {
+    std::snprintf(text, sizeof text, "%.0f / %.0f", samples.front(), samples.back());
   } else {
     std::snprintf(text, sizeof text, "%.0f / %.0f / %.0f", samples.front(),
                   Summarise(samples).median, samples.back());
