@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QProcessEnvironment>
 #include <cstdio>
+#include <memory>
 
 #include "qt/CommandLine.h"
 #include "qt/QtProgram.h"
@@ -103,8 +104,19 @@ int main(int argc, char* argv[]) {
   // A window destroyed from outside can never be shown again: the program ends with it.
   quillmere::qt::WindowGone gone(program.Window());
   gone.onGone = [] { QCoreApplication::quit(); };
-  // A chosen collection that is missing is said on the terminal here; the window says it as
-  // soon as it tries to list the collection.
-  if (!start.line.collectionProblem.isEmpty()) PrintLine(stderr, start.line.collectionProblem);
+  // A chosen collection that is missing is said on the terminal too; the window says it as soon
+  // as its listing answers. Asked off the window's thread: the collection may be on a file
+  // server that keeps the window waiting.
+  if (!start.line.collection.isEmpty()) {
+    auto problem = std::make_shared<QString>();
+    quillmere::platform::BackgroundJob job;
+    job.work = [problem, collection = start.line.collection] {
+      *problem = quillmere::qt::CollectionProblem(collection);
+    };
+    job.done = [problem] {
+      if (!problem->isEmpty()) PrintLine(stderr, *problem);
+    };
+    program.Background().Start(std::move(job));
+  }
   return QApplication::exec();
 }

@@ -70,6 +70,10 @@ Without FOLDER the collection named by QUILLMERE_TEMPLATES is shown, and without
         <source>This category has no templates.</source>
         <translation>這個類別目前沒有範本。</translation>
     </message>
+    <message>
+        <source>Reading…</source>
+        <translation>正在讀取…</translation>
+    </message>
 </context>
 <context>
     <name>QtShell</name>

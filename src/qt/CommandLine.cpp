@@ -19,19 +19,19 @@ QString Absolute(QString folder) {
   return QDir::isAbsolutePath(folder) ? folder : QDir::current().absoluteFilePath(folder);
 }
 
-QString ProblemWith(const QString& folder) {
-  const QFileInfo info(folder);
+}  // namespace
+
+QString CollectionProblem(const QString& collection) {
+  const QFileInfo info(collection);
   if (!info.exists())
     return QCoreApplication::translate("CommandLine", "The template folder \"%1\" does not exist.")
-        .arg(folder);
+        .arg(collection);
   if (!info.isDir())
     return QCoreApplication::translate("CommandLine",
                                        "\"%1\" is not a folder, so it holds no templates.")
-        .arg(folder);
+        .arg(collection);
   return {};
 }
-
-}  // namespace
 
 CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironment& environment) {
   QCommandLineParser parser;
@@ -83,7 +83,6 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironm
       QFile::encodeName(environment.value(QStringLiteral("QUILLMERE_TEMPLATES"))).toStdString())));
   if (chosen.isEmpty()) return line;
   line.collection = Absolute(chosen);
-  line.collectionProblem = ProblemWith(line.collection);
   return line;
 }
 

@@ -13,8 +13,6 @@ struct CommandLine {
   Action action = Action::Run;
   // The chosen collection as an absolute path, or empty for the one beside the program.
   QString collection;
-  // Why the chosen collection cannot be shown (it is missing or not a folder), or empty.
-  QString collectionProblem;
   // The help or version text to print, or why the command line was refused.
   QString text;
 };
@@ -22,5 +20,10 @@ struct CommandLine {
 // Reads the arguments (the program's name first) and QUILLMERE_TEMPLATES; an argument wins over
 // the variable.
 CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironment& environment);
+
+// Why the chosen collection cannot be shown (it is missing or not a folder), or empty. It asks
+// the disk, which may be a file server that is slow or stopped answering: never asked on the
+// window's thread.
+QString CollectionProblem(const QString& collection);
 
 }  // namespace quillmere::qt

@@ -61,8 +61,10 @@ QtProgram::QtProgram(const Options& options, QString collection)
                                                 .pictures = pictures_,
                                                 .shell = shell_,
                                                 .session = session_,
-                                                .tabFaces = *window_.picLogo}),
+                                                .tabFaces = *window_.picLogo,
+                                                .background = background_}),
       dispatcher_(session_),
+      background_(window_, [this](std::function<void()> f) { dispatcher_.Post(std::move(f)); }),
       inputHold_(std::make_unique<InputHold>(window_, dispatcher_)) {
   shell_.SetReporter(
       [this](const QString& message) { session_.ShowMessage(message.toStdString()); });

@@ -13,6 +13,7 @@
 #include "qt/desktop/QtSession.h"
 #include "qt/desktop/QtShell.h"
 #include "qt/images/QtPictureLoader.h"
+#include "qt/reading/QtBackground.h"
 #include "std/DiskFileSystem.h"
 
 namespace quillmere::qt {
@@ -40,6 +41,8 @@ class QtProgram {
 
   MainWindow& Window() { return window_; }
   frmMain& Form() { return form_; }
+  // Work on the collection, off the window's thread; its answers enter through the dispatcher.
+  QtBackground& Background() { return background_; }
 
  private:
   void Wire();
@@ -59,6 +62,8 @@ class QtProgram {
   QtSession session_;
   frmMain form_;
   Dispatcher dispatcher_;
+  // Goes before the dispatcher it delivers to.
+  QtBackground background_;
   std::unique_ptr<InputHold> inputHold_;
   // What cuts off each handler set on the window.
   std::vector<std::function<void()>> cuts_;

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -126,34 +127,141 @@ class ZipReader : public ArchiveReader {
   zip_t* archive_;
 };
 
-}  // namespace
-
-std::unique_ptr<ArchiveReader> ZipArchive::Open(const std::string& path,
-                                                std::uint64_t maxDirectory) {
-  int error = 0;
 #if defined(__unix__)
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return nullptr;
-  struct stat info {};
-  const auto readAt = [fd](std::uint64_t at, unsigned char* into, std::size_t size) {
+// An archive's file with its end read once, when it is opened: both the check of its end records
+// above and libzip's search for them read the same last bytes, which on a file server is a round
+// trip each, and a small package (a template) lies there whole. libzip reads through this.
+class FileWithEnd {
+ public:
+  FileWithEnd(int fd, std::uint64_t size) : fd_(fd), size_(size) { zip_error_init(&error_); }
+  FileWithEnd(const FileWithEnd&) = delete;
+  FileWithEnd& operator=(const FileWithEnd&) = delete;
+  ~FileWithEnd() {
+    zip_error_fini(&error_);
+    ::close(fd_);
+  }
+
+  std::uint64_t Size() const { return size_; }
+  bool ReadEnd() {
+    // libzip's search reads a byte more than the records and their comment can take.
+    const auto searched =
+        static_cast<std::size_t>(std::min<std::uint64_t>(size_, kEndSearched + 1));
+    end_.resize(searched);
+    return Pread(size_ - searched, end_.data(), searched);
+  }
+  // Reads this many bytes at an offset: from the end read, where they lie in it.
+  bool ReadAt(std::uint64_t at, unsigned char* into, std::size_t size) {
+    const std::uint64_t endStart = size_ - end_.size();
+    if (at >= endStart && at <= size_ && size_ - at >= size) {
+      std::memcpy(into, end_.data() + (at - endStart), size);
+      return true;
+    }
+    return Pread(at, into, size);
+  }
+
+  // libzip's way of reading a source.
+  static zip_int64_t Callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t cmd) {
+    auto& file = *static_cast<FileWithEnd*>(state);
+    switch (cmd) {
+      case ZIP_SOURCE_OPEN:
+        file.at_ = 0;
+        return 0;
+      case ZIP_SOURCE_READ: {
+        const std::uint64_t left = file.at_ < file.size_ ? file.size_ - file.at_ : 0;
+        const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(length, left));
+        if (!file.ReadAt(file.at_, static_cast<unsigned char*>(data), count)) {
+          zip_error_set(&file.error_, ZIP_ER_READ, EIO);
+          return -1;
+        }
+        file.at_ += count;
+        return static_cast<zip_int64_t>(count);
+      }
+      case ZIP_SOURCE_CLOSE:
+        return 0;
+      case ZIP_SOURCE_STAT: {
+        auto* stat = static_cast<zip_stat_t*>(data);
+        zip_stat_init(stat);
+        stat->size = file.size_;
+        stat->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+      }
+      case ZIP_SOURCE_SEEK: {
+        const zip_int64_t to =
+            zip_source_seek_compute_offset(file.at_, file.size_, data, length, &file.error_);
+        if (to < 0) return -1;
+        file.at_ = static_cast<std::uint64_t>(to);
+        return 0;
+      }
+      case ZIP_SOURCE_TELL:
+        return static_cast<zip_int64_t>(file.at_);
+      case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&file.error_, data, length);
+      case ZIP_SOURCE_FREE:
+        delete &file;
+        return 0;
+      case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(
+            ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_SEEK,
+            ZIP_SOURCE_TELL, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SUPPORTS, -1);
+      default:
+        zip_error_set(&file.error_, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+  }
+
+ private:
+  bool Pread(std::uint64_t at, unsigned char* into, std::size_t size) const {
     while (size > 0) {
-      const ssize_t got = ::pread(fd, into, size, static_cast<off_t>(at));
+      const ssize_t got = ::pread(fd_, into, size, static_cast<off_t>(at));
       if (got <= 0) return false;
       into += got;
       size -= static_cast<std::size_t>(got);
       at += static_cast<std::uint64_t>(got);
     }
     return true;
-  };
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-      !DirectoryWithin(static_cast<std::uint64_t>(info.st_size), readAt, maxDirectory)) {
+  }
+
+  int fd_;
+  std::uint64_t size_;
+  std::vector<unsigned char> end_;
+  std::uint64_t at_ = 0;
+  zip_error_t error_{};
+};
+#endif
+
+}  // namespace
+
+std::unique_ptr<ArchiveReader> ZipArchive::Open(const std::string& path,
+                                                std::uint64_t maxDirectory) {
+#if defined(__unix__)
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     return nullptr;
   }
-  // libzip takes the descriptor over once it opened the archive.
-  zip_t* archive = zip_fdopen(fd, ZIP_RDONLY, &error);
-  if (archive == nullptr) ::close(fd);
+  auto file = std::make_unique<FileWithEnd>(fd, static_cast<std::uint64_t>(info.st_size));
+  const auto readAt = [&file](std::uint64_t at, unsigned char* into, std::size_t size) {
+    return file->ReadAt(at, into, size);
+  };
+  if (!file->ReadEnd() || !DirectoryWithin(file->Size(), readAt, maxDirectory)) return nullptr;
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_function_create(&FileWithEnd::Callback, file.get(), &error);
+  if (source == nullptr) {
+    zip_error_fini(&error);
+    return nullptr;
+  }
+  file.release();  // the source's now, let go of when it is freed
+  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+  zip_error_fini(&error);
+  if (archive == nullptr) {
+    zip_source_free(source);
+    return nullptr;
+  }
 #else
+  int error = 0;
   const std::filesystem::path file(std::u8string(path.begin(), path.end()));
   std::error_code failed;
   if (!std::filesystem::is_regular_file(file, failed)) return nullptr;
@@ -167,8 +275,8 @@ std::unique_ptr<ArchiveReader> ZipArchive::Open(const std::string& path,
   };
   if (failed || !in || !DirectoryWithin(length, readAt, maxDirectory)) return nullptr;
   zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
-#endif
   if (archive == nullptr) return nullptr;
+#endif
   return std::make_unique<ZipReader>(archive);
 }
 

@@ -1,6 +1,7 @@
 #include "fakes/Fakes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/runtime/RuntimeError.h"
 #include "fakes/NativePath.h"
@@ -232,7 +233,46 @@ Services FakeProgram::ProgramServices(const RealParts& real) {
                   .pictures = Either(real.pictures, pictures),
                   .shell = Either(real.shell, shell),
                   .session = Either(real.session, session),
-                  .tabFaces = Either(real.tabFaces, tabFaces)};
+                  .tabFaces = Either(real.tabFaces, tabFaces),
+                  .background = Either(real.background, background)};
+}
+
+void FakeBackground::Start(platform::BackgroundJob job) {
+  ++started;
+  held.push_back({std::move(job), false, false});
+  if (!hold) Answer(held.size() - 1);
+}
+
+void FakeBackground::Answer(std::size_t at) {
+  Held& job = held.at(at);
+  if (job.answered) return;
+  job.answered = true;
+  const bool worked = std::exchange(job.worked, true);
+  // Moved out: done may start another job, which moves the held ones.
+  platform::BackgroundJob answered = std::move(job.job);
+  if (answered.work && !worked) answered.work();
+  if (answered.done) answered.done();
+}
+
+void FakeBackground::Work(std::size_t at) {
+  Held& job = held.at(at);
+  if (job.worked || job.answered) return;
+  job.worked = true;
+  if (job.job.work) job.job.work();
+}
+
+void FakeBackground::AnswerAll() {
+  for (std::size_t at = 0; at < held.size(); ++at) Answer(at);
+}
+
+void FakeBackground::Slow(std::size_t at) {
+  const Held& job = held.at(at);
+  if (!job.answered && job.job.slow) job.job.slow();
+}
+
+std::size_t FakeBackground::Waiting() const {
+  return static_cast<std::size_t>(
+      std::count_if(held.begin(), held.end(), [](const Held& job) { return !job.answered; }));
 }
 
 void FakeSession::ReportError(const RuntimeError& error) {

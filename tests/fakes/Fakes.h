@@ -283,6 +283,32 @@ class FakeTabFaces : public platform::TabFaces {
   std::vector<std::vector<platform::TabFace>> shown;
 };
 
+// Runs each job at once, inside Start, as a disk that answers before anything else can happen.
+// Holding, it keeps the jobs until the test answers them, in any order, or tells one slow.
+class FakeBackground : public platform::Background {
+ public:
+  void Start(platform::BackgroundJob job) override;
+  // Runs job at's work, where it has not run yet, then its done.
+  void Answer(std::size_t at);
+  // Runs job at's work alone: it has read, and its answer is on its way.
+  void Work(std::size_t at);
+  // Answers the jobs held, oldest first, and those they start meanwhile.
+  void AnswerAll();
+  // Runs job at's slow.
+  void Slow(std::size_t at);
+  // The jobs held that have not been answered.
+  std::size_t Waiting() const;
+
+  bool hold = false;
+  struct Held {
+    platform::BackgroundJob job;
+    bool worked = false;
+    bool answered = false;
+  };
+  std::vector<Held> held;
+  int started = 0;
+};
+
 // Real controls and services that take the place of fakes in a program that mixes the two: the
 // GUI tests and the benchmarks that run a real list or strip among fakes. Each one given is
 // handed to the program in place of the fake of the same name, which then stays unused. A real
@@ -305,6 +331,7 @@ struct RealParts {
   platform::Shell* shell = nullptr;
   platform::Session* session = nullptr;
   platform::TabFaces* tabFaces = nullptr;
+  platform::Background* background = nullptr;
 };
 
 // The whole window on fakes, placed by the window's design-time data and wired so that size
@@ -333,6 +360,7 @@ struct FakeProgram {
   FakeShell shell;
   FakeSession session;
   FakeTabFaces tabFaces;
+  FakeBackground background;
   frmMain form;
 
   ProgramState& state() { return form.State(); }

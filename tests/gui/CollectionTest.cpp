@@ -58,10 +58,12 @@ TEST(CommandLine, ChoosesTheCollectionFromTheArgumentThenTheVariable) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString() + " / " + c.variable.toStdString());
     EXPECT_EQ(line.action, CommandLine::Action::Run);
     EXPECT_EQ(line.collection, c.collection);
-    EXPECT_EQ(!line.collectionProblem.isEmpty(), c.problem);
+    const QString problem =
+        line.collection.isEmpty() ? QString() : CollectionProblem(line.collection);
+    EXPECT_EQ(!problem.isEmpty(), c.problem);
     // A problem names the folder.
     if (c.problem) {
-      EXPECT_TRUE(line.collectionProblem.contains(c.collection));
+      EXPECT_TRUE(problem.contains(c.collection));
     }
   }
   QDir::setCurrent(previous);

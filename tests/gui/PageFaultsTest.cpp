@@ -122,7 +122,8 @@ TEST_F(PageFaultsTest, AHungPageIsEndedAndReloadedAndTheWindowFollowsTheUser) {
   // Excel's tab: the display meets the hung page, ends it, and shows Excel once it is back.
   const QPoint excel = StripPoint(4500, 1300);
   QTest::mouseClick(Window().picLogo, Qt::LeftButton, {}, excel);
-  EXPECT_EQ(Listed(), QStringList{"預算"}) << "the list follows the tab at once";
+  // The list follows the tab as soon as the listing answers, whatever the page does.
+  EXPECT_TRUE(WaitFor([&] { return Listed() == QStringList{"預算"}; }));
   ASSERT_TRUE(WaitFor([&] { return Cells().startsWith("item1=行銷業務,item2=行政管理,"); }));
   EXPECT_EQ(Eval("document.querySelectorAll('#ItemClick td').length").toInt(), 4);
   EXPECT_NE(Window().ieCategory->page()->renderProcessPid(), renderer);

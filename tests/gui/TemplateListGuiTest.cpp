@@ -34,6 +34,7 @@
 #include "fakes/ExpectError.h"
 #include "fakes/Fakes.h"
 #include "gui/Packages.h"
+#include "gui/PreviewsRead.h"
 #include "gui/QtTestTree.h"
 #include "qt/desktop/QtShell.h"
 #include "qt/images/PictureIcon.h"
@@ -41,7 +42,6 @@
 #include "qt/images/PreviewDecoder.h"
 #include "qt/images/QtPicture.h"
 #include "qt/images/QtPictureLoader.h"
-#include "qt/list/PreviewReaders.h"
 #include "qt/list/QtListView.h"
 #include "std/Big5.h"
 #include "std/DiskFileSystem.h"
@@ -205,8 +205,14 @@ class TemplateListGui : public ::testing::Test {
     return files;
   }
 
-  // What the list shows now.
+  // What the list shows once the previews it draws are read.
   QImage Screen() {
+    Drawn();
+    EXPECT_TRUE(WaitForPreviews(list));
+    return Drawn();
+  }
+  // What the list shows now, previews still being read or not.
+  QImage Drawn() {
     if (!list.isVisible()) {
       list.show();
       EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -218,6 +224,16 @@ class TemplateListGui : public ::testing::Test {
   QImage PictureArea(const QImage& screen, int row) {
     const QRect item = list.ItemRect(row);
     return screen.copy(item.left(), item.top(), item.width(), 101);
+  }
+  // Whether the middle of an item's square shows nothing but the list's own background.
+  bool Empty(const QImage& area) const {
+    const int left = (area.width() - 102) / 2;
+    for (int y = 20; y < 82; ++y) {
+      for (int x = left + 20; x < left + 82; ++x) {
+        if (area.pixelColor(x, y) != list.palette().color(QPalette::Base)) return false;
+      }
+    }
+    return true;
   }
   static double Share(const QImage& area, QColor colour) {
     int count = 0;
@@ -317,14 +333,18 @@ TEST_F(TemplateListGui, TodaysTemplatesShowTheirThumbnailsAndBig5NamesTheirText)
   EXPECT_EQ(Captions(), (std::vector<std::string>{"活動企劃", "報告", "無", "舊", "點陣"}));
   EXPECT_EQ(list.Tag(big5Name), word + "/" + big5Name);
   const auto before = std::chrono::steady_clock::now();
-  QImage screen = Screen();
+  QImage screen = Drawn();
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5))
       << "the window waited for the archives";
-  // The application's picture until the thumbnails are read; the bitmap at once.
+  // Until the thumbnails are read their squares are empty, never the application's picture
+  // replaced a moment later; the bitmap is read beside them.
   const QImage defaultPicture = PictureArea(screen, 3);
-  EXPECT_EQ(PictureArea(screen, 0), defaultPicture);
-  EXPECT_EQ(PictureArea(screen, 1), defaultPicture);
-  EXPECT_GT(Share(PictureArea(screen, 4), Qt::yellow), 0.97);
+  EXPECT_TRUE(Empty(PictureArea(screen, 0)));
+  EXPECT_TRUE(Empty(PictureArea(screen, 1)));
+  EXPECT_FALSE(Empty(defaultPicture));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return Share(PictureArea(Drawn(), 4), Qt::yellow) > 0.97; }, 5000));
+  EXPECT_TRUE(Empty(PictureArea(Drawn(), 0)));
 
   archives->Let();
   EXPECT_TRUE(QTest::qWaitFor(
@@ -505,19 +525,19 @@ TEST_F(TemplateListGui, AThumbnailNotYetReadIsDroppedWhenItsItemLeavesTheScreen)
   LinkTemplates(folder, kTemplates, "ott", test::OpenDocumentTemplate(Qt::red));
   archives->Close();
   form.ShowCategory("行銷業務");
-  Screen();
-  const int firstScreen = list.ThumbnailsWaiting();
-  ASSERT_GT(firstScreen, 4) << "a screenful of thumbnails waits behind the two being read";
+  Drawn();
+  const int firstScreen = list.PreviewsWaiting();
+  ASSERT_GT(firstScreen, 2) << "a screenful of thumbnails waits behind the four being read";
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return list.ItemRect(kTemplates - 1).isValid(); }, 20000));
   list.EnsureVisible(kTemplates - 1);
-  Screen();
+  Drawn();
   archives->Let();
   QImage screen;
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
         screen = Screen();
-        return list.ThumbnailsWaiting() == 0 &&
+        return list.PreviewsPending() == 0 &&
                Share(PictureArea(screen, kTemplates - 1), Qt::red) > 0.88;
       },
       10000));
@@ -527,7 +547,7 @@ TEST_F(TemplateListGui, AThumbnailNotYetReadIsDroppedWhenItsItemLeavesTheScreen)
     const int row = std::stoi(path.substr(path.rfind("/t") + 2, 4));
     if (!list.ItemRect(row).intersects(list.viewport()->rect())) ++ofFirstScreen;
   }
-  EXPECT_LE(ofFirstScreen, 2);
+  EXPECT_LE(ofFirstScreen, 4);
 }
 
 // A list of its own over count packages in the folder, each with its thumbnail read through
@@ -560,9 +580,9 @@ TEST_F(TemplateListGui, ClosingWaitsOnNoThumbnailRead) {
   platform::ImageList icons;
   auto view =
       ThumbnailList(Folder("Word/行銷業務"), 300, loader, icons, pictures.Item("icnWord.bmp"));
-  // Two reads stuck on a file server that does not answer, the rest of the screen waiting.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return archives->Opened().size() == 2; }, 5000));
-  ASSERT_GT(view->ThumbnailsWaiting(), 4);
+  // Four reads stuck on a file server that does not answer, the rest of the screen waiting.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return archives->Opened().size() == 4; }, 5000));
+  ASSERT_GT(view->PreviewsWaiting(), 2);
 
   // Should closing wait, the server answers after a while.
   std::promise<void> closed;
@@ -578,7 +598,7 @@ TEST_F(TemplateListGui, ClosingWaitsOnNoThumbnailRead) {
   answers.join();
   // The reads stuck end on their own and go nowhere; the reads waiting are never made.
   QTest::qWait(200);
-  EXPECT_EQ(archives->Opened().size(), 2u);
+  EXPECT_EQ(archives->Opened().size(), 4u);
 }
 
 // Archives whose every opening throws, as reading one past the memory left would.
@@ -609,7 +629,7 @@ TEST_F(TemplateListGui, AThumbnailWhoseReadThrowsShowsTheDefaultPicture) {
     const platform::PicturePtr fallback = pictures.Item("icnWord.bmp");
     auto view = ThumbnailList(Folder(QString("Word/") + what), 3, throwingLoader, icons, fallback);
     ASSERT_TRUE(QTest::qWaitFor([&] { return throwing->opened == 3; }, 5000));
-    QTest::qWait(50);
+    ASSERT_TRUE(WaitForPreviews(*view));
     const QImage screen = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect item = view->ItemRect(2);
     const QImage drawn = screen.copy(item.left(), item.top(), item.width(), 101);
@@ -625,7 +645,7 @@ TEST_F(TemplateListGui, ReadsStuckOnAFolderHoldUpNoneOfTheNextFill) {
   platform::ImageList icons;
   const platform::PicturePtr fallback = pictures.Item("icnWord.bmp");
   auto view = ThumbnailList(Folder("Word/stuck"), 20, loader, icons, fallback);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return archives->Opened().size() == 2; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return archives->Opened().size() == 4; }, 5000));
 
   // Another folder, on a server that answers, fills the list while those reads are stuck.
   view->Clear();
@@ -650,90 +670,6 @@ TEST_F(TemplateListGui, ReadsStuckOnAFolderHoldUpNoneOfTheNextFill) {
       },
       5000));
   archives->Let();
-}
-
-TEST_F(TemplateListGui, TheViewAskedWhichReadsToDropMayQueueMore) {
-  const QString folder = Folder("Word/行銷業務");
-  LinkTemplates(folder, 7, "ott", test::OpenDocumentTemplate(Qt::red));
-  std::vector<platform::PicturePtr> previews;
-  for (int i = 0; i < 7; ++i) {
-    const std::string name =
-        QStringLiteral("t%1.ott").arg(i, 4, 10, QLatin1Char('0')).toStdString();
-    previews.push_back(loader.LoadThumbnail(folder.toStdString() + "/" + name,
-                                            {name, platform::FileEntry::Kind::Regular, 22},
-                                            pictures.Item("icnWord.bmp")));
-  }
-  archives->Close();
-  QObject receiver;
-  std::vector<const platform::Picture*> read;
-  PreviewReaders readers(receiver, [&](const platform::PicturePtr& preview, const QImage& image) {
-    EXPECT_FALSE(image.isNull());
-    read.push_back(preview.get());
-  });
-  for (std::size_t row = 0; row < 6; ++row) readers.Queue({previews[row], row});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return archives->Opened().size() == 2; }, 5000));
-  ASSERT_EQ(readers.Waiting(), 4u);
-
-  // Asked where row 3 lies, the view draws row 6 and queues its read.
-  const auto dropped = readers.Drop([&](std::size_t row) {
-    if (row == 3) readers.Queue({previews[6], 6});
-    return row % 2 == 0;
-  });
-  ASSERT_EQ(dropped.size(), 2u);
-  EXPECT_EQ(dropped[0], previews[2]);
-  EXPECT_EQ(dropped[1], previews[4]);
-  EXPECT_EQ(readers.Waiting(), 3u);
-
-  // What was kept is read, and what came meanwhile; what was dropped is not.
-  archives->Let();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return read.size() == 5; }, 5000));
-  std::vector<std::string> opened;
-  for (const std::string& path : archives->Opened()) opened.push_back(path.substr(path.size() - 9));
-  std::sort(opened.begin(), opened.end());
-  EXPECT_EQ(opened, (std::vector<std::string>{"t0000.ott", "t0001.ott", "t0003.ott", "t0005.ott",
-                                              "t0006.ott"}));
-}
-
-// Archives that note which threads open them, and open none.
-class ThreadsArchive : public platform::Archive {
- public:
-  std::unique_ptr<platform::ArchiveReader> Open(const std::string&, std::uint64_t) override {
-    const std::lock_guard lock(mutex_);
-    threads_.insert(gettid());
-    ++opened_;
-    return nullptr;
-  }
-  std::pair<std::size_t, int> ThreadsAndOpened() {
-    const std::lock_guard lock(mutex_);
-    return {threads_.size(), opened_};
-  }
-
- private:
-  std::mutex mutex_;
-  std::set<pid_t> threads_;
-  int opened_ = 0;
-};
-
-TEST_F(TemplateListGui, ThePoolKeepsItsThreadsFromOneScreenToTheNext) {
-  const auto archive = std::make_shared<ThreadsArchive>();
-  QtPictureLoader threadsLoader(archive);
-  const platform::PicturePtr fallback = pictures.Item("icnWord.bmp");
-  QObject receiver;
-  int read = 0;
-  PreviewReaders readers(receiver, [&](const platform::PicturePtr&, const QImage&) { ++read; });
-  // A screen's reads at a time, each screen's read before the next is asked for.
-  for (int screen = 0; screen < 5; ++screen) {
-    for (std::size_t row = 0; row < 8; ++row) {
-      readers.Queue(
-          {threadsLoader.LoadThumbnail("/c/t" + std::to_string(row) + ".ott",
-                                       {"t.ott", platform::FileEntry::Kind::Regular, 22}, fallback),
-           row});
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return read == 8 * (screen + 1); }, 5000));
-  }
-  const auto [threads, opened] = archive->ThreadsAndOpened();
-  EXPECT_EQ(opened, 40);
-  EXPECT_LE(threads, 2u);
 }
 
 TEST_F(TemplateListGui, DecodesOnlyThePreviewsNearTheScreen) {
@@ -859,7 +795,7 @@ TEST_F(TemplateListGui, ScrollingALargeCategoryKeepsMemoryFlat) {
       }
     }
     list.viewport()->grab();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return list.ThumbnailsWaiting() == 0; }, 5000));
+    EXPECT_TRUE(WaitForPreviews(list, 5000));
     QTest::qWait(50);
     list.viewport()->grab();
     QCoreApplication::processEvents();

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "core/templates/Previews.h"
+#include "core/templates/Thumbnails.h"
 #include "fakes/ExpectError.h"
 #include "gui/Packages.h"
 #include "gui/QtTestTree.h"
@@ -262,6 +263,52 @@ TEST_F(Thumbnails, TheArchivesBoundsHoldToTheByte) {
   EXPECT_EQ(reader->Read(name, packed, unpacked), picture.toStdString());
   EXPECT_FALSE(reader->Read(name, packed - 1, unpacked)) << "packed, a byte over";
   EXPECT_FALSE(reader->Read(name, packed, unpacked - 1)) << "unpacked, a byte over";
+}
+
+// The bytes this thread has read from files so far.
+std::uint64_t BytesReadHere() {
+  std::ifstream io("/proc/thread-self/io");
+  std::string field;
+  std::uint64_t value = 0;
+  while (io >> field >> value) {
+    if (field == "rchar:") return value;
+  }
+  return 0;
+}
+
+// On a file server every read is a round trip: a package's end, where its end records and (in a
+// template) most of it lie, is read once for its thumbnail, not once to check its bounds and
+// again by libzip.
+TEST_F(Thumbnails, APackagesEndIsReadOnce) {
+  if (!std::ifstream("/proc/thread-self/io")) GTEST_SKIP() << "no count of a thread's reads";
+  const QByteArray picture = test::PictureBytes({64, 64}, Qt::red, "PNG");
+  QByteArray noise(300 * 1024, '\0');
+  for (char& byte : noise) byte = static_cast<char>(QRandomGenerator::global()->generate());
+  struct Package {
+    const char* what;
+    QByteArray bytes;
+    std::uint64_t readAtMost;  // besides the thread's look at its own count
+  };
+  const QByteArray small = test::OpenDocumentTemplate(Qt::red);
+  // The thumbnail first, far from the end.
+  const QByteArray large =
+      test::ZipBytes({{"Thumbnails/thumbnail.png", picture}, {"content.xml", noise}});
+  constexpr std::uint64_t kEnd = 22 + 0xFFFF + 20 + 1;  // where libzip looks for the end records
+  const Package packages[] = {
+      {"a template, whole within its end", small, static_cast<std::uint64_t>(small.size())},
+      {"a large package", large, kEnd + static_cast<std::uint64_t>(picture.size()) + 1024},
+  };
+  platform::ZipArchive archives;
+  for (const Package& package : packages) {
+    SCOPED_TRACE(package.what);
+    dir.Write("package.ott", package.bytes);
+    const std::string path = dir.Path() + "/package.ott";
+    const std::uint64_t before = BytesReadHere();
+    const auto thumbnail = ReadThumbnail(archives, path);
+    const std::uint64_t read = BytesReadHere() - before;
+    ASSERT_TRUE(thumbnail);
+    EXPECT_LE(read, package.readAtMost + 512) << "of " << package.bytes.size() << " bytes";
+  }
 }
 
 // A thumbnail is drawn as the collection's bitmaps draw a template: a page of the thumbnail's

@@ -269,6 +269,8 @@ TEST_F(KeyboardTest, EveryShortcutOfTheWebOpensItsWebAddress) {
       QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.ItemRect(i).center());
     }
   }
+  // A shortcut is opened once its read answers.
+  EXPECT_TRUE(WaitFor([&] { return opened.size() >= 8; }));
   QStringList addresses;
   for (const QUrl& url : opened) addresses << url.toString();
   EXPECT_EQ(addresses, (QStringList{"https://support.rivora.example/zh-tw/",

@@ -1,8 +1,10 @@
-// The services of the desktop that the window uses: its files, pictures, shell and session, and
-// what the tab strip shows to the keyboard and to assistive technologies.
+// The services of the desktop that the window uses: its files, pictures, shell and session, what
+// the tab strip shows to the keyboard and to assistive technologies, and the threads the
+// collection is read on.
 #pragma once
 
 #include "core/app/NamedMembersOnly.h"
+#include "core/ports/Background.h"
 #include "core/ports/FileSystem.h"
 #include "core/ports/PictureLoader.h"
 #include "core/ports/Session.h"
@@ -19,6 +21,7 @@ struct Services {
   platform::Shell& shell;
   platform::Session& session;
   platform::TabFaces& tabFaces;
+  platform::Background& background;
 };
 
 }  // namespace quillmere

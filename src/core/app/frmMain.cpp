@@ -4,6 +4,7 @@
 #include "core/app/frmMain.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/app/Collection.h"
@@ -20,7 +21,11 @@ frmMain::frmMain(Controls controls, Services services)
       list_({.lvwTemplate = c_.lvwTemplate,
              .imlTemplate = c_.imlTemplate,
              .imlTopButton = c_.imlTopButton},
-            {.files = s_.files, .pictures = s_.pictures, .shell = s_.shell, .session = s_.session},
+            {.files = s_.files,
+             .pictures = s_.pictures,
+             .shell = s_.shell,
+             .session = s_.session,
+             .background = s_.background},
             state_, state_.TemplatesRoot) {}
 
 void frmMain::Form_Load() {
@@ -97,7 +102,7 @@ void frmMain::ListWhileThePageIsAway() {
   // without a word: the display after the reload says it.
   try {
     pane_.LoadCategories();
-    if (!state_.List1.empty()) ShowCategory(pane_.CategoryShown());
+    if (!state_.List1.empty()) list_.ShowQuietly(pane_.CategoryShown());
   } catch (const RuntimeError&) {
     list_.Empty();
   }
@@ -106,12 +111,19 @@ void frmMain::ListWhileThePageIsAway() {
 bool frmMain::tblCategory_onclick(const platform::ClickedElement& clicked) {
   const auto category = pane_.ClickedCategory(clicked);
   if (!category) return false;
-  ShowCategory(*category);
+  // The choice counts at once: a display that comes before the listing answers shows it. A
+  // folder that cannot be listed undoes it.
+  std::optional<std::string> before = pane_.Chosen();
   pane_.CategoryChosen(*category);
-  // The click was made on a page that has gone since, and the page shown marks another
-  // category: a display marks the user's choice there. A page on its way is marked by the
-  // display that comes with it.
-  if (!pane_.OnTableShown(clicked) && !pane_.MendsItself()) ShowApplication();
+  list_.Show(
+      *category,
+      [this, clicked] {
+        // The click was made on a page that has gone since, and the page shown marks another
+        // category: a display marks the user's choice there. A page on its way is marked by the
+        // display that comes with it.
+        if (!pane_.OnTableShown(clicked) && !pane_.MendsItself()) ShowApplication();
+      },
+      [this, name = *category, before = std::move(before)] { pane_.ChoiceUnlisted(name, before); });
   return false;
 }
 

@@ -74,6 +74,13 @@ class CategoryPane {
   void ApplicationChosen();
   // The user chose this category of the application shown, and the list shows it.
   void CategoryChosen(const std::string& name) { chosen_ = name; }
+  // The category the user chose last, where one was chosen since the tab was pressed.
+  const std::optional<std::string>& Chosen() const { return chosen_; }
+  // A choice whose folder could not be listed is none: the one before it stands again, unless
+  // another was made since.
+  void ChoiceUnlisted(const std::string& name, std::optional<std::string> before) {
+    if (chosen_ == name) chosen_ = std::move(before);
+  }
   // The category a display shows and marks: the one the user chose last in the application
   // shown, or its first where none was chosen since its tab was pressed. A page that comes back
   // after its renderer ended so shows what the user left it showing.

@@ -37,6 +37,7 @@ class ItemSource {
 enum class ListNotice {
   kNone,
   kNoTemplates,  // the category shown has no templates
+  kReading,      // the category's listing has not answered yet
 };
 
 class ListView : public Control {

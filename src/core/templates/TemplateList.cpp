@@ -1,6 +1,9 @@
 // Opening a template from the list: a press arms the template to open, the release opens it.
 #include "core/templates/TemplateList.h"
 
+#include <memory>
+#include <optional>
+
 #include "core/runtime/Keys.h"
 #include "core/templates/InternetShortcut.h"
 
@@ -11,6 +14,11 @@ constexpr int kShowNormal = 1;
 }  // namespace
 
 void TemplateList::Empty() {
+  Supersede();
+  Clear();
+}
+
+void TemplateList::Clear() {
   clickedKey_.clear();
   c_.lvwTemplate.SetNotice(platform::ListNotice::kNone);
   c_.lvwTemplate.Clear();
@@ -50,14 +58,28 @@ void TemplateList::KeyUp(int KeyCode) {
 void TemplateList::OpenPendingTemplate() {
   // An Internet shortcut is judged here, on every system, and only its web address goes to the
   // desktop: a shortcut handed to a shell as it is would run a local program it names.
+  // The file is read off the window's thread, as the collection's every read is; what the user
+  // opened is opened, whatever they did meanwhile.
   if (platform::IsInternetShortcut(PendingTemplate)) {
-    const platform::ShortcutAddress shortcut =
-        platform::ReadShortcutFile(s_.files, PendingTemplate);
-    if (shortcut.fault == platform::ShortcutFault::kNone) {
-      s_.shell.OpenWebAddress(PendingTemplate, shortcut.address);
-    } else {
-      s_.shell.ReportRefusedShortcut(PendingTemplate, shortcut.fault);
-    }
+    struct Opening {
+      std::string path;
+      std::optional<platform::ShortcutAddress> shortcut;  // once read
+    };
+    auto opening = std::make_shared<Opening>();
+    opening->path = PendingTemplate;
+    platform::BackgroundJob job;
+    job.work = [opening, &files = s_.files] {
+      opening->shortcut = platform::ReadShortcutFile(files, opening->path);
+    };
+    job.done = [opening, &shell = s_.shell] {
+      if (!opening->shortcut) return;
+      if (opening->shortcut->fault == platform::ShortcutFault::kNone) {
+        shell.OpenWebAddress(opening->path, opening->shortcut->address);
+      } else {
+        shell.ReportRefusedShortcut(opening->path, opening->shortcut->fault);
+      }
+    };
+    s_.background.Start(std::move(job));
     return;
   }
   // The shell's default action, owned by the desktop window rather than ours.

@@ -32,9 +32,12 @@ inline constexpr const char* kDefaultIcon = "DefaultIcon";
 // that has a picture; the other shows the application's picture.
 class TemplateRows : public platform::ItemSource {
  public:
-  TemplateRows(const TemplateList::Services& services, platform::FolderListing listing,
-               platform::PicturePtr defaultIcon)
-      : s_(services), listing_(std::move(listing)), defaultIcon_(std::move(defaultIcon)) {}
+  TemplateRows(const TemplateList::Services& services, platform::FolderListing listing)
+      : s_(services), listing_(std::move(listing)) {}
+
+  // The application's picture, which the rows without their own show; given before the list
+  // first asks for a row.
+  void SetDefaultIcon(platform::PicturePtr defaultIcon) { defaultIcon_ = std::move(defaultIcon); }
 
   const std::vector<platform::FileEntry>& Files() const { return listing_.files; }
 

@@ -72,12 +72,4 @@ QImage QtPreview::Decode() const {
   return bytes ? DecodePreview(*bytes) : QImage();
 }
 
-QImage QtPreview::DecodeOrNull() const noexcept {
-  try {
-    return Decode();
-  } catch (...) {
-    return {};
-  }
-}
-
 }  // namespace quillmere::qt

@@ -32,19 +32,15 @@ class QtPreview : public platform::Picture {
   int Width() const override;
   int Height() const override;
 
-  // True for a thumbnail inside an archive, whose reading may be slow (a network folder).
-  bool ReadsArchive() const { return source_ == Source::Thumbnail; }
   // The bytes of the path on disk.
   std::string Path() const { return folder_->path + name_; }
   // What is drawn when the file turns out not to be a picture.
   const platform::PicturePtr& Fallback() const { return folder_->fallback; }
   // Reads and decodes the file, or the thumbnail in it; a null image when it is not a picture
-  // (any more), or carries none.
+  // (any more), or carries none. Slow where the folder is on a file server: the list reads it
+  // off the window's thread. Throws where the picture cannot be decoded at all (no memory for
+  // it, a size past the program's checked integers).
   QImage Decode() const;
-  // Decodes, with a null image too for a preview that cannot be decoded at all (no memory for
-  // it, a size past the program's checked integers): one picture never ends the program, on a
-  // reader's thread or in the window's drawing.
-  QImage DecodeOrNull() const noexcept;
 
  private:
   std::shared_ptr<const PreviewFolder> folder_;

@@ -40,7 +40,13 @@ QIcon IconOfPreview(const QtPreview& preview, const QImage& image) {
 }  // namespace
 
 QtListView::QtListView(QWidget* parent)
-    : QListView(parent), QtPlaced(this), model_(new TemplateModel(*this)) {
+    : QListView(parent),
+      QtPlaced(this),
+      model_(new TemplateModel(*this)),
+      loader_(std::make_unique<PreviewLoader>(
+          *this, [this](const platform::PicturePtr& preview, std::size_t row, const QImage& image) {
+            PreviewRead(preview, row, image);
+          })) {
   setModel(model_);
   setItemDelegate(new TemplateDelegate(this));
   setViewMode(QListView::IconMode);
@@ -61,7 +67,7 @@ QtListView::QtListView(QWidget* parent)
 }
 
 QtListView::~QtListView() {
-  readers_.reset();
+  loader_.reset();
   setModel(nullptr);
 }
 
@@ -78,11 +84,10 @@ void QtListView::Clear() {
   keysIndexed_ = 0;
   tagFolder_.clear();
   decoded_.Clear();
-  reading_.clear();
-  // The reads of the items gone go with their readers: those not begun are dropped, and one
-  // stuck on a file server that stopped answering holds none of the threads the next items
-  // are read on.
-  readers_.reset();
+  // The reads of the items gone that are not begun are dropped, and what those under way give
+  // goes nowhere; one stuck on a file server that stopped answering holds its thread a second
+  // at most against the reads of the next items.
+  loader_->Cancel();
   if (large) {
     // The view's own layout of every item keeps its size when emptied; made afresh, it does
     // not. The properties set here are kept.
@@ -248,7 +253,21 @@ void QtListView::EnsureVisible(int index) {
 
 void QtListView::SetNotice(platform::ListNotice notice) {
   notice_ = notice;
+  // What the list says in place of items is what a screen reader hears of it.
+  setAccessibleDescription(NoticeText());
   viewport()->update();
+}
+
+QString QtListView::NoticeText() const {
+  switch (notice_) {
+    case platform::ListNotice::kNone:
+      return {};
+    case platform::ListNotice::kNoTemplates:
+      return QCoreApplication::translate("QtListView", "This category has no templates.");
+    case platform::ListNotice::kReading:
+      return QCoreApplication::translate("QtListView", "Reading…");
+  }
+  return {};
 }
 
 void QtListView::SetIcons(const platform::ImageList* icons) {
@@ -263,36 +282,22 @@ QIcon QtListView::IconOf(std::size_t row) const {
   const platform::Picture* picture = shown.get();
   if (const QIcon* kept = decoded_.Find(picture)) return *kept;
 
-  QIcon icon;
-  const auto* preview = dynamic_cast<const QtPreview*>(picture);
-  if (preview != nullptr && preview->ReadsArchive()) {
-    const auto* fallback = dynamic_cast<const QtPicture*>(preview->Fallback().get());
-    if (reading_.emplace(picture, row).second) {
-      auto* self = const_cast<QtListView*>(this);
-      if (!readers_) {
-        self->readers_ = std::make_unique<PreviewReaders>(
-            *self, [self](const platform::PicturePtr& read, const QImage& image) {
-              self->ThumbnailRead(read, image);
-            });
-      }
-      readers_->Queue({shown, row});
-    }
-    return fallback != nullptr ? QIcon(fallback->Pixmap()) : QIcon();
+  if (dynamic_cast<const QtPreview*>(picture) != nullptr) {
+    loader_->Want(shown, row);
+    return {};
   }
-  if (preview != nullptr) {
-    icon = IconOfPreview(*preview, preview->DecodeOrNull());
-  } else if (const auto* builtIn = dynamic_cast<const QtPicture*>(picture)) {
+  QIcon icon;
+  if (const auto* builtIn = dynamic_cast<const QtPicture*>(picture)) {
     icon = QIcon(builtIn->Pixmap());
   }
   decoded_.Keep(shown, icon);
   return icon;
 }
 
-void QtListView::ThumbnailRead(const platform::PicturePtr& picture, const QImage& image) {
-  // A thumbnail of a list emptied meanwhile is not kept.
-  if (reading_.erase(picture.get()) == 0) return;
-  decoded_.Keep(picture, IconOfPreview(static_cast<const QtPreview&>(*picture), image));
-  viewport()->update();
+void QtListView::PreviewRead(const platform::PicturePtr& preview, std::size_t row,
+                             const QImage& image) {
+  decoded_.Keep(preview, IconOfPreview(static_cast<const QtPreview&>(*preview), image));
+  viewport()->update(visualRect(model_->index(static_cast<int>(row))));
 }
 
 void QtListView::resizeEvent(QResizeEvent* event) {
@@ -304,18 +309,13 @@ void QtListView::resizeEvent(QResizeEvent* event) {
   decoded_.SetLimit(std::max(64, 2 * columns * rows));
 }
 
-int QtListView::ThumbnailsWaiting() const {
-  return readers_ ? static_cast<int>(readers_->Waiting()) : 0;
-}
-
 void QtListView::DropHiddenReads() {
-  if (!readers_ || reading_.empty()) return;
+  if (loader_->Waiting() == 0) return;
   const QRect screen = viewport()->rect();
-  const auto hidden = [&](std::size_t row) {
+  // Drawn again, such an item asks for its preview again.
+  loader_->DropHidden([&](std::size_t row) {
     return !visualRect(model_->index(static_cast<int>(row))).intersects(screen);
-  };
-  // Drawn again, such an item asks for its thumbnail again.
-  for (const platform::PicturePtr& dropped : readers_->Drop(hidden)) reading_.erase(dropped.get());
+  });
 }
 
 void QtListView::paintEvent(QPaintEvent* event) {
@@ -325,7 +325,7 @@ void QtListView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setPen(palette().color(QPalette::Text));
   painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                   QCoreApplication::translate("QtListView", "This category has no templates."));
+                   NoticeText());
 }
 
 void QtListView::mousePressEvent(QMouseEvent* event) { Press(event, onItemClick); }

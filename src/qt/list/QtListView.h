@@ -19,7 +19,7 @@
 #include "core/runtime/KeyIndex.h"
 #include "qt/controls/QtPlaced.h"
 #include "qt/list/DecodedPictures.h"
-#include "qt/list/PreviewReaders.h"
+#include "qt/list/PreviewLoader.h"
 
 namespace quillmere::qt {
 
@@ -42,6 +42,8 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   void SetIcons(const platform::ImageList* icons) override;
   const platform::ImageList* Icons() const override { return icons_; }
   void SetNotice(platform::ListNotice notice) override;
+  // The line the list shows in place of items, in the user's language; empty for none.
+  QString NoticeText() const;
 
   // What an item shows, by position, and where it stands on the screen.
   QString Caption(int row) const;
@@ -51,8 +53,9 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   // How many decoded pictures the list keeps, at most and now.
   int DecodedLimit() const { return decoded_.Limit(); }
   int DecodedCount() const { return decoded_.Count(); }
-  // How many thumbnails are waiting to be read.
-  int ThumbnailsWaiting() const;
+  // How many previews are still to be read, and how many of those wait for a reader.
+  int PreviewsPending() const { return static_cast<int>(loader_->Pending()); }
+  int PreviewsWaiting() const { return static_cast<int>(loader_->Waiting()); }
 
   // The list's events, in the order the program relies on: a press, then the item click when
   // the press hit an item, then the release.
@@ -99,12 +102,13 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   std::string CaptionAt(std::size_t row) const;
   std::string DescriptionAt(std::size_t row) const;
   void IndexKeys() const;
-  // The icon an item is drawn with: decoded now if it is not among those kept. A thumbnail in
-  // an archive is read off the window's thread; its item shows the fallback until it is in.
+  // The icon an item is drawn with. A preview not among those kept is read off the window's
+  // thread; until it is in, its item shows its caption alone: an empty square, rather than the
+  // application's picture replaced a moment later.
   QIcon IconOf(std::size_t row) const;
-  // Drops the thumbnails not yet being read whose items are off the screen now.
+  // Drops the reads not yet begun whose items are off the screen now.
   void DropHiddenReads();
-  void ThumbnailRead(const platform::PicturePtr& picture, const QImage& image);
+  void PreviewRead(const platform::PicturePtr& preview, std::size_t row, const QImage& image);
   // Tells the view about the items added since it last looked.
   void ShowAdded();
 
@@ -123,9 +127,7 @@ class QtListView : public QListView, public QtPlaced<platform::ListView> {
   QSet<int> pressed_;
 
   mutable DecodedPictures decoded_;
-  // The thumbnails waiting or being read, with their items' rows, and the threads that read them.
-  mutable std::unordered_map<const platform::Picture*, std::size_t> reading_;
-  std::unique_ptr<PreviewReaders> readers_;
+  std::unique_ptr<PreviewLoader> loader_;
 };
 
 }  // namespace quillmere::qt

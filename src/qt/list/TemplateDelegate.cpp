@@ -42,6 +42,8 @@ void TemplateDelegate::initStyleOption(QStyleOptionViewItem* option,
   // thumbnail's page, the application's picture drawn for the screen's density), so that the
   // captions of one row of the list stand on one line.
   option->decorationSize = QSize(kPicture, kPicture);
+  // A picture still being read takes its square too, empty.
+  option->features |= QStyleOptionViewItem::HasDecoration;
 }
 
 }  // namespace quillmere::qt
