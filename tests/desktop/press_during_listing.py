@@ -191,8 +191,9 @@ while True:
         seen_log = size
     previous_poll = at
     # Watched well past the slow listing's answer: four round trips after the click, and the list
-    # and the share both quiet since.
-    if (at > 4 * delay and at - max(list_changed, log_grew) > QUIET) or at > GIVE_UP:
+    # and the share both quiet since, and since the listing's answer.
+    answered = listing_asked_after + delay if listing_asked_after is not None else 0
+    if (at > 4 * delay and at - max(list_changed, log_grew, answered) > QUIET) or at > GIVE_UP:
         break
 
 blue = count(last_list, BLUE)
