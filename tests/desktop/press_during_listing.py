@@ -11,7 +11,9 @@
 # Passes when the press was answered (the strip redrawn) before the slow listing could have
 # answered, no frame ever showed a red preview or anything in the second and third places, and the
 # list settled on the blue preview. The share's log (a line for each request as it starts) tells
-# when the listing was asked for: its answer comes a round trip later.
+# when the listing was asked for (its answer comes a round trip later), and whether any of the slow
+# category's files was opened: the list reads the previews of the rows it shows, so a preview
+# opened there means that the superseded listing's rows reached the list, however briefly.
 #   press_during_listing.py WINDOW SHARE_LOG DELAY_MS
 import array
 import ctypes
@@ -160,7 +162,10 @@ def ms(seconds):
     return f"{seconds * 1000:.0f} ms"
 
 
-# Every frame from the press on. Times are from the click.
+# Every frame from the press on, as fast as the display gives them: a superseded list that the
+# program mends at once may be on the screen for a frame or two only. The places, where any list
+# of the slow category shows, are read in every frame; the whole list, the strip and the share's
+# log in every fourth. Times are from the click.
 strip_answered = None        # the first frame with the strip redrawn
 listing_asked_after = None   # the listing was asked for later than this (the poll before its line)
 foreign_frames, first_foreign, last_foreign = 0, None, None
@@ -169,12 +174,18 @@ previous_poll, seen_log = pressed, log_mark
 last_list = None
 while True:
     at = time.monotonic() - clicked
-    pixels = grab(listed)
     frames += 1
+    if not blank(grab(places)):
+        foreign_frames += 1
+        first_foreign = at if first_foreign is None else first_foreign
+        last_foreign = at
+    if frames % 4 != 1:
+        continue
+    pixels = grab(listed)
     if pixels != last_list:
         list_changed = at
         last_list = pixels
-    if count(pixels, RED) or not blank(grab(places)):
+    if count(pixels, RED):
         foreign_frames += 1
         first_foreign = at if first_foreign is None else first_foreign
         last_foreign = at
@@ -196,6 +207,9 @@ while True:
     if (at > 4 * delay and at - max(list_changed, log_grew, answered) > QUIET) or at > GIVE_UP:
         break
 
+with open(share_log, "rb") as log:
+    log.seek(log_mark)
+    opened = [line.decode(errors="replace").strip() for line in log if b" open " in line]
 blue = count(last_list, BLUE)
 settled_blank = blank(grab(places))
 print(f"press {ms(pressed)} after the click; {frames} frames watched over {ms(at)}")
@@ -219,6 +233,9 @@ elif listing_asked_after is not None and strip_answered >= listing_asked_after +
 if foreign_frames:
     failures.append(f"the superseded category's templates were on the screen from "
                     f"{ms(first_foreign)} to {ms(last_foreign)} after the click")
+if opened:
+    failures.append("the superseded category's previews were read, its rows in the list: "
+                    + "; ".join(opened))
 if at > GIVE_UP:
     failures.append("the list or the share was still changing a minute after the click")
 if not blue or count(last_list, RED) or not settled_blank:
