@@ -632,9 +632,14 @@ int Visible(const Kind& kind, int windowWidth, int windowHeight) {
   return std::min(kind.templates, columns * rows);
 }
 
+struct FloorTimes {
+  double listed = -1;  // the listing alone
+  double all = -1;     // the listing, then the visible previews' bytes
+};
+
 // The floor: the category listed and the visible previews' bytes read through a fresh share,
 // four readers in parallel, no window.
-double Floor(const Options& options, const Kind& kind, int delay, int visible) {
+FloorTimes Floor(const Options& options, const Kind& kind, int delay, int visible) {
   const QString mountpoint = options.work + "/share";
   Share share(options.slowshare, options.source, mountpoint, delay, options.work + "/floor.log");
   QElapsedTimer clock;
@@ -645,6 +650,7 @@ double Floor(const Options& options, const Kind& kind, int delay, int visible) {
     while (const dirent* entry = readdir(listing)) names.emplace_back(entry->d_name);
     closedir(listing);
   }
+  const double listed = Since(clock);
   // The folder's order, as the program lists it; the previews of its first templates.
   std::vector<std::string> previews;
   const std::string suffix = kind.preview;
@@ -673,7 +679,7 @@ double Floor(const Options& options, const Kind& kind, int delay, int visible) {
   if (static_cast<int>(previews.size()) != visible || bytes == 0) {
     std::fprintf(stderr, "the floor read %zu previews of %d\n", previews.size(), visible);
   }
-  return ms;
+  return {listed, ms};
 }
 
 std::string Cell(std::vector<double> samples) {
@@ -772,13 +778,15 @@ int main(int argc, char** argv) {
   std::printf(
       "| Category | Delay | Window | Captions (ms) | Previews drawn (ms) | Longest stall, click "
       "(ms) | Tab press answered (ms) | Excel list settled after the press (ms) | Longest stall, "
-      "press (ms) | Floor (ms) | Round trips | Files opened |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+      "press (ms) | Floor: listing (ms) | Floor: listing and previews (ms) | Round trips | Files "
+      "opened |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   std::fflush(stdout);
   for (const Kind* kind : options.kinds) {
     for (const Size& size : options.sizes) {
       for (int delay : options.delays) {
-        std::vector<double> captions, previews, stalls, tabs, settled, pressStalls, floors;
+        std::vector<double> captions, previews, stalls, tabs, settled, pressStalls, floors,
+            listings;
         std::vector<double> trips, opened;
         int width = size.width, height = size.height;
         for (int repeat = 0; repeat < options.repeats; ++repeat) {
@@ -798,14 +806,16 @@ int main(int argc, char** argv) {
               pressStalls.push_back(pressed->stall);
             }
           }
-          floors.push_back(Floor(options, *kind, delay, Visible(*kind, width, height)));
+          const FloorTimes floor = Floor(options, *kind, delay, Visible(*kind, width, height));
+          listings.push_back(floor.listed);
+          floors.push_back(floor.all);
         }
         std::printf(
-            "| %s | %d ms | %s | %s | %s | %s | %s | %s | %s | %s (%d previews) | %s | %s |\n",
+            "| %s | %d ms | %s | %s | %s | %s | %s | %s | %s | %s | %s (%d previews) | %s | %s |\n",
             kind->name, delay, size.name, Cell(captions).c_str(), Cell(previews).c_str(),
             Cell(stalls).c_str(), Cell(tabs).c_str(), Cell(settled).c_str(),
-            Cell(pressStalls).c_str(), Cell(floors).c_str(), Visible(*kind, width, height),
-            Cell(trips).c_str(), Cell(opened).c_str());
+            Cell(pressStalls).c_str(), Cell(listings).c_str(), Cell(floors).c_str(),
+            Visible(*kind, width, height), Cell(trips).c_str(), Cell(opened).c_str());
         std::fflush(stdout);
       }
     }
