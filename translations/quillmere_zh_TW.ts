@@ -79,7 +79,7 @@ Without FOLDER the collection named by QUILLMERE_TEMPLATES is shown, and without
         <translation>結果</translation>
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
+        <source>%n found</source>
         <translation>
             <numerusform>%n 個結果</numerusform>
         </translation>

@@ -93,7 +93,7 @@ TEST_F(FindBarTest, FindsAcrossTheCollectionOpensAResultAndBringsTheCategoryBack
   EXPECT_EQ(Place(0), "報價單.dot\nWord \u203A 行政管理");
   EXPECT_EQ(Place(1), "報價單.xlt\nExcel \u203A 財務會計");
   EXPECT_EQ(List().accessibleName(), "Search results");
-  EXPECT_EQ(Bar().Count()->text(), "2 result(s)");
+  EXPECT_EQ(Bar().Count()->text(), "2 found");
   Screenshot("find-same-caption-in-two-places.png");
 
   // Down into the results, Up back to the field; Enter on the chosen result opens it.
@@ -114,7 +114,7 @@ TEST_F(FindBarTest, FindsAcrossTheCollectionOpensAResultAndBringsTheCategoryBack
   Screenshot("find-results.png");
   QTest::keyClicks(Bar().Field(), QStringLiteral("x"));
   ASSERT_TRUE(Shows({}));
-  EXPECT_EQ(Bar().Count()->text(), "0 result(s)");
+  EXPECT_EQ(Bar().Count()->text(), "0 found");
   Screenshot("find-no-results.png");
 
   // Esc: the bar goes and the category comes back as it was.

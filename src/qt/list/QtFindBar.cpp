@@ -74,7 +74,7 @@ void QtFindBar::ShowCount(std::optional<std::size_t> results) {
     return;
   }
   const int n = static_cast<int>(*results);
-  count_->setText(QCoreApplication::translate("QtFindBar", "%n result(s)", nullptr, n));
+  count_->setText(QCoreApplication::translate("QtFindBar", "%n found", nullptr, n));
   list_.setAccessibleName(QCoreApplication::translate("QtFindBar", "Search results"));
   // Told to a screen reader as the field's description changes, where the keyboard is.
   field_->setAccessibleDescription(count_->text());
