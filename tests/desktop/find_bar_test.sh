@@ -33,8 +33,8 @@ chmod +x "$work/bin/xdg-mime" "$work/bin/xdg-open"
 export PATH=$work/bin:$PATH
 opened() { [[ -s $work/opened ]]; }
 
-# The query's characters on keys of their own, set before the program's first key so that it
-# has taken the new layout by the time the query is typed.
+# The query's characters on keys of their own, set before the program starts, so that it reads
+# them with the rest of the layout and no change of layout races the keys typed.
 /usr/bin/python3 "$here/map_keys.py" 报价 || exit 1
 
 # The program in Traditional Chinese, as its users have it (Qt reads the variable itself).
