@@ -9,40 +9,13 @@ import time
 
 import pyatspi
 
+from atspi_tree import program, walk
+
 pid = int(sys.argv[1])
 deadline = time.monotonic() + float(sys.argv[2])
 
 
 LIST_ROLES = (pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_COMBO_BOX)
-
-
-def walk(node, depth=0):
-    """Every node below node, depth first; nodes that vanish while read are passed over."""
-    if node is None or depth > 40:
-        return
-    yield node
-    try:
-        count = node.childCount
-    except Exception:
-        return
-    for i in range(count):
-        try:
-            child = node.getChildAtIndex(i)
-        except Exception:
-            continue
-        yield from walk(child, depth + 1)
-
-
-def program():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        application = desktop.getChildAtIndex(i)
-        try:
-            if application is not None and application.get_process_id() == pid:
-                return application
-        except Exception:
-            continue
-    return None
 
 
 def options(application):
@@ -76,7 +49,7 @@ def describe(application):
 
 application = None
 while time.monotonic() < deadline:
-    application = program()
+    application = program(pid)
     found = options(application) if application is not None else None
     if found:
         print("\n".join(found))
