@@ -129,24 +129,35 @@ TEST_F(SlowCollectionTest, AListingThatTakesAWhileSaysSoUntilItAnswers) {
   EXPECT_EQ(program.lvwTemplate.notice, platform::ListNotice::kNone);
 }
 
-// A shortcut is read off the window's thread too; what the user opened is opened when the read
-// answers, whatever they did meanwhile.
-TEST_F(SlowCollectionTest, AShortcutIsOpenedWhenItsReadAnswers) {
+// A shortcut is read off the window's thread too; what the user opened is opened when its read
+// answers, whatever they did meanwhile, and in the order it was opened, however the reads answer.
+TEST_F(SlowCollectionTest, ShortcutsAreOpenedWhenTheirReadsAnswerInTheOrderOpened) {
   const std::string folder = "/opt/kit/Templates/The Web/相簿";
-  program.files.folders[folder] = {"相簿.url"};
-  program.files.contents[test::Native(folder + "/相簿.url")] =
-      "[InternetShortcut]\r\nURL=https://photos.example.tw/\r\n";
+  program.files.folders[folder] = {"一.url", "二.url"};
+  program.files.contents[test::Native(folder + "/一.url")] =
+      "[InternetShortcut]\r\nURL=https://one.example.tw/\r\n";
+  program.files.contents[test::Native(folder + "/二.url")] =
+      "[InternetShortcut]\r\nURL=https://two.example.tw/\r\n";
   program.state().ActiveTab = 4;
   program.form.ShowCategory("相簿");
   Answer(Jobs() - 1);
-  program.form.lvwTemplate_MouseDown(1, 0, 10, 10);
-  program.form.lvwTemplate_ItemClick("相簿.url");
-  program.form.lvwTemplate_MouseUp(1, 0, 10, 10);
+  const auto click = [&](const std::string& key) {
+    program.form.lvwTemplate_MouseDown(1, 0, 10, 10);
+    program.form.lvwTemplate_ItemClick(key);
+    program.form.lvwTemplate_MouseUp(1, 0, 10, 10);
+  };
+  click("一.url");
+  const std::size_t first = Jobs() - 1;
+  click("二.url");
+  const std::size_t second = Jobs() - 1;
   EXPECT_TRUE(program.shell.addresses.empty());
   program.form.ActivateTab(0);
-  program.background.AnswerAll();
-  ASSERT_EQ(program.shell.addresses.size(), 1u);
-  EXPECT_EQ(program.shell.addresses[0].second, "https://photos.example.tw/");
+  Answer(second);
+  EXPECT_TRUE(program.shell.addresses.empty());
+  Answer(first);
+  ASSERT_EQ(program.shell.addresses.size(), 2u);
+  EXPECT_EQ(program.shell.addresses[0].second, "https://one.example.tw/");
+  EXPECT_EQ(program.shell.addresses[1].second, "https://two.example.tw/");
 }
 
 }  // namespace

@@ -59,31 +59,37 @@ void TemplateList::OpenPendingTemplate() {
   // An Internet shortcut is judged here, on every system, and only its web address goes to the
   // desktop: a shortcut handed to a shell as it is would run a local program it names.
   // The file is read off the window's thread, as the collection's every read is; what the user
-  // opened is opened, whatever they did meanwhile.
+  // opened is opened, whatever they did meanwhile, in the order they opened it.
   if (platform::IsInternetShortcut(PendingTemplate)) {
-    struct Opening {
-      std::string path;
-      std::optional<platform::ShortcutAddress> shortcut;  // once read
-    };
-    auto opening = std::make_shared<Opening>();
+    auto opening = std::make_shared<ShortcutOpening>();
     opening->path = PendingTemplate;
+    openings_.push_back(opening);
     platform::BackgroundJob job;
     job.work = [opening, &files = s_.files] {
       opening->shortcut = platform::ReadShortcutFile(files, opening->path);
     };
-    job.done = [opening, &shell = s_.shell] {
-      if (!opening->shortcut) return;
-      if (opening->shortcut->fault == platform::ShortcutFault::kNone) {
-        shell.OpenWebAddress(opening->path, opening->shortcut->address);
-      } else {
-        shell.ReportRefusedShortcut(opening->path, opening->shortcut->fault);
-      }
+    job.done = [this, opening] {
+      opening->answered = true;
+      OpenAnsweredShortcuts();
     };
     s_.background.Start(std::move(job));
     return;
   }
   // The shell's default action, owned by the desktop window rather than ours.
   s_.shell.ShellExecute(s_.shell.GetDesktopWindow(), "", PendingTemplate, "", "", kShowNormal);
+}
+
+void TemplateList::OpenAnsweredShortcuts() {
+  while (!openings_.empty() && openings_.front()->answered) {
+    const std::shared_ptr<ShortcutOpening> opening = std::move(openings_.front());
+    openings_.pop_front();
+    if (!opening->shortcut) continue;  // its read was dropped
+    if (opening->shortcut->fault == platform::ShortcutFault::kNone) {
+      s_.shell.OpenWebAddress(opening->path, opening->shortcut->address);
+    } else {
+      s_.shell.ReportRefusedShortcut(opening->path, opening->shortcut->fault);
+    }
+  }
 }
 
 }  // namespace quillmere

@@ -6,8 +6,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/ports/Background.h"
@@ -18,6 +20,7 @@
 #include "core/ports/Session.h"
 #include "core/ports/Shell.h"
 #include "core/tabs/TabStrip.h"
+#include "core/templates/InternetShortcut.h"
 #include "core/templates/Previews.h"
 
 namespace quillmere {
@@ -90,6 +93,8 @@ class TemplateList {
   void Supersede();
   void Clear();
   void OpenPendingTemplate();
+  // Opens the shortcuts whose reads have answered, up to the first still being read.
+  void OpenAnsweredShortcuts();
 
   ListedPreviews previews_;
   Controls c_;
@@ -100,6 +105,13 @@ class TemplateList {
   std::string PendingTemplate;
   // The item the last click was on, which the second press of a double click leaves alone.
   std::string clickedKey_;
+  // The shortcuts opened whose reads have not all been acted on, in the order they were opened.
+  struct ShortcutOpening {
+    std::string path;
+    std::optional<platform::ShortcutAddress> shortcut;  // once read
+    bool answered = false;
+  };
+  std::deque<std::shared_ptr<ShortcutOpening>> openings_;
   // Whether the listing under way has been superseded: its work, not yet begun, reads nothing,
   // and its answer is dropped.
   std::shared_ptr<std::atomic<bool>> superseded_;

@@ -12,8 +12,10 @@
 
 namespace quillmere::qt {
 
+// Beside the list, not inside it: a list's accessible children are its items, so a bar inside it
+// would be out of a screen reader's reach.
 QtFindBar::QtFindBar(QtListView& list)
-    : QWidget(&list),
+    : QWidget(list.parentWidget()),
       list_(list),
       field_(new QLineEdit(this)),
       count_(new QLabel(this)),
@@ -86,8 +88,10 @@ void QtFindBar::ShowCount(std::optional<std::size_t> results) {
 
 void QtFindBar::Place() {
   const int height = sizeHint().height();
-  const QRect inside = list_.contentsRect();
+  // Over the bottom of the list's inside, in the coordinates the two share.
+  const QRect inside = list_.contentsRect().translated(list_.pos());
   setGeometry(inside.left(), inside.bottom() + 1 - height, inside.width(), height);
+  raise();
   list_.ReserveBottom(height);
 }
 
@@ -96,7 +100,7 @@ bool QtFindBar::eventFilter(QObject* watched, QEvent* event) {
   if (watched == field_ && (press || event->type() == QEvent::KeyRelease))
     return FieldKey(static_cast<QKeyEvent&>(*event), press);
   if (watched == &list_) {
-    if (event->type() == QEvent::Resize && isVisible()) Place();
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && isVisible()) Place();
     // Up from the first result goes back to the field.
     if (press && isVisible() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Up &&
         list_.currentIndex().row() <= 0) {
@@ -125,8 +129,7 @@ bool QtFindBar::FieldKey(QKeyEvent& key, bool press) {
   return false;
 }
 
-// The bar lies inside the list: a key the field leaves must not go on to the list as one of its
-// own.
+// A key the field leaves is the bar's: it goes no further, to the controls around the list.
 void QtFindBar::keyPressEvent(QKeyEvent* event) { event->accept(); }
 void QtFindBar::keyReleaseEvent(QKeyEvent* event) { event->accept(); }
 
