@@ -282,7 +282,7 @@ std::uint64_t BytesReadHere() {
 TEST_F(Thumbnails, APackagesEndIsReadOnce) {
   if (!std::ifstream("/proc/thread-self/io")) GTEST_SKIP() << "no count of a thread's reads";
   const QByteArray picture = test::PictureBytes({64, 64}, Qt::red, "PNG");
-  QByteArray noise(300 * 1024, '\0');
+  QByteArray noise(qsizetype{300} * 1024, '\0');
   for (char& byte : noise) byte = static_cast<char>(QRandomGenerator::global()->generate());
   struct Package {
     const char* what;
